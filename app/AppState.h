@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class StyleSheetObject;
+class StyleObject;
+
+// The one record that describes the open document, the selection and the preview file. The
+// running program has exactly one, made at start-up; each test makes its own.
+struct AppState
+{
+    AppState();
+    ~AppState();
+    AppState(const AppState &) = delete;
+    AppState &operator=(const AppState &) = delete;
+
+    QString DocumentPath;
+    bool DocumentModified = false;
+    std::unique_ptr<StyleSheetObject> CurrentStyleSheet;
+    StyleObject *CurrentStyle = nullptr; // refers into CurrentStyleSheet, owns nothing
+    bool DocumentIsHtml = false;
+    QString HostPrefix;
+    QString HostSuffix;
+    QString PreviewFilePath;
+    QString PreviewTemplate;
+
+    // Path of the help pages; start-up makes it absolute.
+    QString HelpFilePath = QStringLiteral("TovelStyle.chm");
+
+    // Deletes the preview file, if there is one.
+    void DeletePreviewFile() const;
+};

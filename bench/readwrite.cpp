@@ -1,0 +1,107 @@
+// Reads stylesheets into the model and writes them back, and reports the speed and the peak
+// memory. Usage:
+//   tovel_bench_readwrite FILE...            each file, read from disk once, then timed
+//   tovel_bench_readwrite --synthetic MB     a generated stylesheet of MB megabytes
+// Peak memory is the process's maximum resident size, so run one large input per process.
+
+#include "SyntheticStylesheet.h"
+
+#include "app/AppState.h"
+#include "app/Prompts.h"
+#include "model/StyleSheetObject.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+namespace {
+
+class SilentPrompts : public Prompts
+{
+public:
+    Answer Message(const QString &, Icon, Buttons, const QString &, Answer answer) override
+    {
+        return answer;
+    }
+};
+
+long PeakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+QString Decode(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// One read and write of the text; returns seconds.
+double ReadWrite(QString text, bool html, qsizetype &writtenSize, int &styles)
+{
+    AppState state;
+    SilentPrompts prompts;
+    state.DocumentIsHtml = html;
+    state.CurrentStyleSheet = std::make_unique<StyleSheetObject>(state, prompts);
+    QElapsedTimer timer;
+    timer.start();
+    state.CurrentStyleSheet->setCode(std::move(text));
+    const QString written = state.CurrentStyleSheet->Code();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    writtenSize = written.size();
+    styles = state.CurrentStyleSheet->Count();
+    return seconds;
+}
+
+void Report(QTextStream &out, const QString &name, const QString &text, bool html, double megabytes)
+{
+    // Best of several runs for small inputs, one run for large ones.
+    const int runs = megabytes < 5 ? 10 : 1;
+    double best = 1e9;
+    qsizetype written = 0;
+    int styles = 0;
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, ReadWrite(text, html, written, styles));
+    out << name << ": " << QString::number(megabytes, 'f', 2) << " MB, " << styles
+        << " styles, read+write " << QString::number(best * 1000, 'f', 1) << " ms, "
+        << QString::number(megabytes / best, 'f', 1) << " MB/s, peak "
+        << QString::number(PeakResidentKiB() / 1024.0, 'f', 1) << " MiB ("
+        << QString::number(PeakResidentKiB() / 1024.0 / megabytes, 'f', 2) << " x input)\n";
+    out.flush();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTextStream out(stdout);
+    if (argc < 2) {
+        out << "usage: " << argv[0] << " FILE... | --synthetic MB\n";
+        return 2;
+    }
+    if (QByteArray(argv[1]) == "--synthetic" && argc > 2) {
+        const double megabytes = QByteArray(argv[2]).toDouble();
+        QString text = SyntheticStylesheet(qsizetype(megabytes * 1e6), 1);
+        const double size = text.toUtf8().size() / 1e6;
+        Report(out, QStringLiteral("synthetic"), text, false, size);
+        return 0;
+    }
+    for (int i = 1; i < argc; ++i) {
+        QFile file(QString::fromLocal8Bit(argv[i]));
+        if (!file.open(QIODevice::ReadOnly)) {
+            out << argv[i] << ": cannot open\n";
+            return 1;
+        }
+        const QByteArray bytes = file.readAll();
+        const QString name = file.fileName();
+        Report(out, name, Decode(bytes), name.endsWith(u".html") || name.endsWith(u".htm"),
+               bytes.size() / 1e6);
+    }
+    return 0;
+}

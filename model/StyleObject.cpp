@@ -1,0 +1,423 @@
+#include "model/StyleObject.h"
+
+#include "model/QuickSort.h"
+#include "model/StyleSheetObject.h"
+#include "model/TextHelpers.h"
+
+#include <QSet>
+
+#include <memory>
+
+using namespace TextHelpers;
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// Column in which Code() starts every value: two spaces, the name and its colon, then blanks.
+constexpr qsizetype kValueColumn = 26;
+
+// Beyond this many declarations in one rule, repeated names are found through a set.
+constexpr size_t kLinearLookupLimit = 24;
+
+bool StartsSize(QStringView v)
+{
+    if (v.isEmpty())
+        return false;
+    const QChar c = v[0];
+    return (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+}
+
+// Splits v at its first space: returns the text before it, and leaves the text after it in v
+// (empty when there is no space).
+QString TakeUpToSpace(QString &v)
+{
+    const qsizetype space = v.indexOf(u' ');
+    if (space < 0)
+        return std::exchange(v, QString());
+    QString head = v.left(space);
+    v.remove(0, space + 1);
+    return head;
+}
+
+// Compares two entries as their compact lines "name:<tab>value;" compare, without building them.
+bool QuickLineLess(QStringView a, QStringView b)
+{
+    const qsizetype ca = a.indexOf(u':');
+    const qsizetype cb = b.indexOf(u':');
+    const int names = QStringView(a).left(ca + 1).compare(b.left(cb + 1));
+    if (names != 0)
+        return names < 0;
+    // Same name and colon: the tab matches, then the values followed by ";" decide.
+    const QStringView va = a.mid(ca + 1);
+    const QStringView vb = b.mid(cb + 1);
+    const qsizetype common = std::min(va.size(), vb.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (va[i] != vb[i])
+            return va[i] < vb[i];
+    }
+    if (va.size() == vb.size())
+        return false;
+    if (va.size() < vb.size())
+        return QChar(u';') < vb[common];
+    return va[common] < QChar(u';');
+}
+
+} // namespace
+
+void StyleObject::setSelector(const QString &selector)
+{
+    if (m_owner)
+        m_owner->RekeyStyle(m_selector, selector);
+    m_selector = selector;
+}
+
+qsizetype StyleObject::IndexOfKey(QStringView key) const
+{
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (EqualsNoCase(m_entries[i].Key(), key))
+            return qsizetype(i);
+    }
+    return -1;
+}
+
+QString StyleObject::Style(QStringView styleName) const
+{
+    const qsizetype i = IndexOfKey(styleName);
+    if (i < 0)
+        return QString();
+    const QString &text = m_entries[size_t(i)].text;
+    return TrimSpaces(QStringView(text).mid(text.indexOf(u':') + 1)).toString();
+}
+
+void StyleObject::setStyle(const QString &styleName, QStringView value)
+{
+    const qsizetype i = IndexOfKey(styleName);
+    if (i >= 0)
+        m_entries.erase(m_entries.begin() + i);
+    const QStringView trimmed = TrimSpaces(value);
+    if (trimmed.isEmpty())
+        return;
+    m_entries.push_back({Concat(FoldKey(styleName), u':', trimmed), styleName.size()});
+}
+
+void StyleObject::setCode(QStringView text)
+{
+    const qsizetype open = text.indexOf(u'{');
+    if (open < 0)
+        return;
+    const qsizetype close = text.indexOf(u'}', open + 1);
+    if (close < 0)
+        return;
+    ReadRule(SelectorText(text.left(open)), text.mid(open + 1, close - open - 1));
+}
+
+QString StyleObject::SelectorText(QStringView beforeBrace)
+{
+    if (!beforeBrace.contains(u'\t'))
+        return TrimSpaces(beforeBrace).toString();
+    return TrimSpaces(ReplaceAll(beforeBrace.toString(), u'\t', u' ')).toString();
+}
+
+void StyleObject::ReadRule(const QString &selector, QStringView body)
+{
+    m_entries.clear();
+    m_selector = selector;
+    if (body.isEmpty())
+        return;
+    ReadDeclarations(body);
+    ExpandShorthands();
+}
+
+void StyleObject::ReadDeclarations(QStringView body)
+{
+    std::unique_ptr<QSet<QString>> seen;
+    qsizetype start = 0;
+    while (start <= body.size()) {
+        qsizetype end = body.indexOf(u';', start);
+        if (end < 0)
+            end = body.size();
+        QStringView piece = body.mid(start, end - start);
+        start = end + 1;
+
+        QString cleaned;
+        if (piece.contains(u'\r') || piece.contains(u'\n') || piece.contains(u'\t')) {
+            cleaned.reserve(piece.size());
+            for (QChar c : piece) {
+                if (c == u'\n')
+                    cleaned += u' ';
+                else if (c != u'\r' && c != u'\t')
+                    cleaned += c;
+            }
+            piece = cleaned;
+        }
+        piece = TrimSpaces(piece);
+        const qsizetype colon = piece.indexOf(u':');
+        if (colon < 0)
+            continue;
+        const QString name = FoldKey(TrimSpaces(piece.left(colon)));
+        if (name.isEmpty())
+            continue;
+
+        if (!seen && m_entries.size() >= kLinearLookupLimit) {
+            seen = std::make_unique<QSet<QString>>();
+            for (const Entry &e : m_entries)
+                seen->insert(e.Key().toString());
+        }
+        if (seen ? seen->contains(name) : IndexOfKey(name) >= 0)
+            continue;
+        if (seen)
+            seen->insert(name);
+        m_entries.push_back({Concat(name, u':', TrimSpaces(piece.mid(colon + 1))), name.size()});
+    }
+}
+
+QString StyleObject::TakeShorthand(QStringView name)
+{
+    const qsizetype i = IndexOfKey(name);
+    if (i < 0)
+        return QString();
+    const QString &text = m_entries[size_t(i)].text;
+    QString value = text.mid(text.indexOf(u':') + 1);
+    if (value.isEmpty())
+        return value;
+    m_entries.erase(m_entries.begin() + i);
+    return value;
+}
+
+void StyleObject::AddLonghand(QStringView name, QStringView value)
+{
+    if (IndexOfKey(name) >= 0)
+        return;
+    m_entries.push_back({Concat(name, u':', value), name.size()});
+}
+
+void StyleObject::ExpandShorthands()
+{
+    ExpandFont();
+    ExpandBorder();
+    ExpandFourSided(u"border-width", u"border-x-width");
+    ExpandFourSided(u"border-color", u"border-x-color");
+    ExpandFourSided(u"border-style", u"border-x-style");
+    ExpandFourSided(u"margin", u"margin-x");
+    ExpandFourSided(u"padding", u"padding-x");
+    ExpandBackground();
+    ExpandListStyle();
+}
+
+void StyleObject::ExpandFont()
+{
+    QString v = TakeShorthand(u"font");
+    if (v.isEmpty())
+        return;
+    if (TakeWord(v, u"bold"))
+        AddLonghand(u"font-weight", u"bold");
+    if (TakeWord(v, u"italic"))
+        AddLonghand(u"font-style", u"italic");
+    if (TakeWord(v, u"small-caps"))
+        AddLonghand(u"font-variant", u"small-caps");
+    // A line height after a slash stays with the size.
+    if (StartsSize(v))
+        AddLonghand(u"font-size", TakeUpToSpace(v));
+    const QStringView family = TrimSpaces(v);
+    if (!family.isEmpty())
+        AddLonghand(u"font-family", family);
+}
+
+void StyleObject::ExpandBorder()
+{
+    QString v = TakeShorthand(u"border");
+    if (v.isEmpty())
+        return;
+    // Only the first width is kept; later width words are still taken out of the value.
+    for (QStringView word : {u"none", u"thin", u"medium", u"thick"}) {
+        if (TakeWord(v, word))
+            AddLonghand(u"border-width", word);
+    }
+    if (StartsSize(v))
+        AddLonghand(u"border-width", TakeUpToSpace(v));
+    const QStringView color = TrimSpaces(v);
+    if (!color.isEmpty())
+        AddLonghand(u"border-color", color);
+}
+
+void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
+{
+    const qsizetype i = IndexOfKey(name);
+    if (i < 0)
+        return;
+    const QString &text = m_entries[size_t(i)].text;
+    const QString value = text.mid(text.indexOf(u':') + 1);
+    if (value.isEmpty() || value.count(u' ') != 3)
+        return;
+    const QStringList sides = value.split(u' ');
+    // A doubled space leaves an empty side; such a value is kept as it was written.
+    for (const QString &side : sides) {
+        if (side.isEmpty())
+            return;
+    }
+    m_entries.erase(m_entries.begin() + i);
+    AddFourSides(pattern, sides);
+}
+
+void StyleObject::ExpandBackground()
+{
+    QString v = TakeShorthand(u"background");
+    if (v.isEmpty())
+        return;
+    // no-repeat goes first so that its "repeat" is not found again.
+    for (QStringView word : {u"no-repeat", u"repeat-x", u"repeat-y", u"repeat"}) {
+        if (TakeWord(v, word))
+            AddLonghand(u"background-repeat", word);
+    }
+    if (TakeWord(v, u"scroll"))
+        AddLonghand(u"background-attachment", u"scroll");
+    if (TakeWord(v, u"fixed"))
+        AddLonghand(u"background-attachment", u"fixed");
+    const QString url = TakeUrl(v);
+    if (!url.isEmpty())
+        AddLonghand(u"background-image", url);
+
+    // The vertical word always comes first.
+    QString position;
+    if (TakeWord(v, u"top"))
+        position = QStringLiteral("top");
+    else if (TakeWord(v, u"bottom"))
+        position = QStringLiteral("bottom");
+    bool horizontal = true;
+    if (TakeWord(v, u"left"))
+        position += QStringLiteral(" left");
+    else if (TakeWord(v, u"right"))
+        position += QStringLiteral(" right");
+    else
+        horizontal = false;
+    position = TrimSpaces(position).toString();
+    if (TakeWord(v, u"center")) {
+        if (TakeWord(v, u"center"))
+            position = QStringLiteral("center center");
+        else if (horizontal)
+            position = TrimSpaces(QStringLiteral("center ") + position).toString();
+        else
+            position = TrimSpaces(position + QStringLiteral(" center")).toString();
+    }
+    if (!position.isEmpty())
+        AddLonghand(u"background-position", position);
+
+    const QStringView color = TrimSpaces(v);
+    if (!color.isEmpty())
+        AddLonghand(u"background-color", color);
+}
+
+void StyleObject::ExpandListStyle()
+{
+    QString v = TakeShorthand(u"list-style");
+    if (v.isEmpty())
+        return;
+    if (TakeWord(v, u"inside"))
+        AddLonghand(u"list-style-position", u"inside");
+    if (TakeWord(v, u"outside"))
+        AddLonghand(u"list-style-position", u"outside");
+    const QString url = TakeUrl(v);
+    if (!url.isEmpty())
+        AddLonghand(u"list-style-image", url);
+    for (QStringView word : {u"none", u"disc", u"circle", u"square", u"decimal", u"lower-roman",
+                             u"upper-roman", u"lower-alpha", u"upper-alpha"}) {
+        if (TakeWord(v, word))
+            AddLonghand(u"list-style-type", word);
+    }
+}
+
+bool StyleObject::TakeWord(QString &text, QStringView word)
+{
+    if (text.isEmpty())
+        return false;
+    const qsizetype at = IndexOfNoCase(text, word);
+    if (at < 0)
+        return false;
+    text.remove(at, word.size());
+    text = TrimSpaces(text).toString();
+    return true;
+}
+
+QString StyleObject::TakeUrl(QString &text)
+{
+    const qsizetype at = IndexOfNoCase(text, u"url(");
+    if (at < 0)
+        return QString();
+    const qsizetype close = text.indexOf(u')', at + 1);
+    if (close < 0)
+        return QString();
+    QString url = text.mid(at, close - at + 1);
+    text.remove(at, close - at + 1);
+    text = TrimSpaces(text).toString();
+    return url;
+}
+
+void StyleObject::AddFourSides(QStringView pattern, const QStringList &values)
+{
+    static const QString sides[4] = {QStringLiteral("top"), QStringLiteral("right"),
+                                     QStringLiteral("bottom"), QStringLiteral("left")};
+    for (int s = 0; s < 4 && s < values.size(); ++s) {
+        QString name = pattern.toString();
+        name.replace(u'x', sides[s]);
+        AddLonghand(name, values[s]);
+    }
+}
+
+QString StyleObject::Code() const
+{
+    QStringList lines;
+    lines.reserve(qsizetype(m_entries.size()));
+    for (const Entry &e : m_entries) {
+        const qsizetype colon = e.text.indexOf(u':');
+        QString line = Concat(u"  ", QStringView(e.text).left(colon + 1), u' ');
+        if (line.size() < kValueColumn)
+            line += QString(kValueColumn - line.size(), u' ');
+        line += QStringView(e.text).mid(colon + 1);
+        line += u';';
+        lines.append(line);
+    }
+    QuickSort(lines);
+    QString code = m_selector + QStringLiteral("  {") + kLineBreak;
+    for (const QString &line : lines)
+        code += line + kLineBreak;
+    code += QStringLiteral("  }");
+    return code;
+}
+
+qsizetype StyleObject::QuickCodeLength() const
+{
+    // selector, "  {", CR LF, per entry: text, tab, ";", CR LF, then "}"
+    qsizetype length = m_selector.size() + 5 + 1;
+    for (const Entry &e : m_entries)
+        length += e.text.size() + 4;
+    return length;
+}
+
+void StyleObject::AppendQuickCode(QString &out) const
+{
+    out += m_selector;
+    out += QStringView(u"  {\r\n");
+    std::vector<const QString *> order;
+    order.reserve(m_entries.size());
+    for (const Entry &e : m_entries)
+        order.push_back(&e.text);
+    QuickSort(order, -1, -1,
+              [](const QString *a, const QString *b) { return QuickLineLess(*a, *b); });
+    for (const QString *text : order) {
+        const qsizetype colon = text->indexOf(u':');
+        out += QStringView(*text).left(colon + 1);
+        out += u'\t';
+        out += QStringView(*text).mid(colon + 1);
+        out += QStringView(u";\r\n");
+    }
+    out += u'}';
+}
+
+QString StyleObject::QuickCode() const
+{
+    QString code;
+    code.reserve(QuickCodeLength());
+    AppendQuickCode(code);
+    return code;
+}

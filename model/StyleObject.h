@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+class StyleSheetObject;
+
+// One rule of a stylesheet: a selector and its declarations. Declarations are kept as
+// "name:value" entries filed under case-insensitive keys, in insertion order; setting an
+// attribute again removes the old entry and appends the new one.
+class StyleObject
+{
+public:
+    StyleObject() = default;
+    StyleObject(const StyleObject &) = delete;
+    StyleObject &operator=(const StyleObject &) = delete;
+
+    QString Selector() const { return m_selector; }
+    // Refiles the style in the stylesheet that holds it, then stores the text as it is.
+    void setSelector(const QString &selector);
+
+    // The value of the named attribute, trimmed; empty when there is none.
+    QString Style(QStringView styleName) const;
+    // Sets, replaces or (for an empty or all-space value) removes one attribute.
+    void setStyle(const QString &styleName, QStringView value);
+
+    int Count() const { return int(m_entries.size()); }
+
+    // The rule in the display layout: values lined up in column 27.
+    QString Code() const;
+    // Reads a rule "selector {declarations}": the selector and the declarations are replaced
+    // with those of the text, and shorthand attributes are expanded. Text without a "{" and a
+    // later "}" leaves the style unchanged.
+    void setCode(QStringView text);
+
+    // The rule in the compact layout in which stylesheets are written.
+    QString QuickCode() const;
+
+    // The selector of a rule from the text before its "{": tabs become spaces, then trimmed.
+    static QString SelectorText(QStringView beforeBrace);
+
+private:
+    friend class StyleSheetObject;
+
+    struct Entry
+    {
+        QString text;        // lower-case name, colon, value
+        qsizetype keyLength; // the key is the first keyLength characters of text
+        QStringView Key() const { return QStringView(text).left(keyLength); }
+    };
+
+    // Reads one rule whose selector is already known; body is the text between the braces.
+    void ReadRule(const QString &selector, QStringView body);
+    void ReadDeclarations(QStringView body);
+    void ExpandShorthands();
+
+    // Removes and returns the value of a shorthand read from text; empty when it is missing
+    // or has no value.
+    QString TakeShorthand(QStringView name);
+    // Appends name:value unless the attribute is already there.
+    void AddLonghand(QStringView name, QStringView value);
+
+    void ExpandFont();
+    void ExpandBorder();
+    void ExpandFourSided(QStringView name, QStringView pattern);
+    void ExpandBackground();
+    void ExpandListStyle();
+
+    static bool TakeWord(QString &text, QStringView word);
+    static QString TakeUrl(QString &text);
+    void AddFourSides(QStringView pattern, const QStringList &values);
+
+    qsizetype IndexOfKey(QStringView key) const;
+
+    // Length of QuickCode() and the same text appended to out, for the stylesheet writer.
+    qsizetype QuickCodeLength() const;
+    void AppendQuickCode(QString &out) const;
+
+    StyleSheetObject *m_owner = nullptr;
+    QString m_selector;
+    std::vector<Entry> m_entries;
+};

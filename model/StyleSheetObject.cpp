@@ -1,0 +1,278 @@
+#include "model/StyleSheetObject.h"
+
+#include "app/AppState.h"
+#include "app/Prompts.h"
+#include "model/QuickSort.h"
+#include "model/TextHelpers.h"
+
+#include <utility>
+
+using namespace TextHelpers;
+
+namespace {
+
+const QString kTitle = QStringLiteral("TovelStyle");
+
+// Turns every line break into one space and cuts out the comments, in one pass over the text.
+// An unterminated comment and everything after it stay. Returns whether a comment was cut.
+bool FoldLinesAndRemoveComments(QString &text)
+{
+    const qsizetype n = text.size();
+    QChar *d = text.data();
+    qsizetype w = 0;
+    bool removed = false;
+    bool removing = true;
+    for (qsizetype r = 0; r < n;) {
+        const QChar c = d[r];
+        if (c == u'\r') {
+            d[w++] = u' ';
+            r += (r + 1 < n && d[r + 1] == u'\n') ? 2 : 1;
+            continue;
+        }
+        if (c == u'\n') {
+            d[w++] = u' ';
+            ++r;
+            continue;
+        }
+        if (removing && c == u'/' && r + 1 < n && d[r + 1] == u'*') {
+            const qsizetype close = QStringView(d + r + 2, n - r - 2).indexOf(u"*/");
+            if (close < 0) {
+                removing = false;
+            } else {
+                r += 2 + close + 2;
+                removed = true;
+                continue;
+            }
+        }
+        d[w++] = c;
+        ++r;
+    }
+    text.truncate(w);
+    return removed;
+}
+
+} // namespace
+
+StyleSheetObject::StyleSheetObject(AppState &state, Prompts &prompts)
+    : m_state(state), m_prompts(prompts)
+{
+}
+
+StyleSheetObject::~StyleSheetObject() = default;
+
+StyleObject *StyleSheetObject::Add(const QString &cssSelector)
+{
+    const QString key = FoldKey(cssSelector);
+    if (m_index.contains(key))
+        return nullptr;
+    auto style = std::make_unique<StyleObject>();
+    style->setSelector(cssSelector);
+    style->m_owner = this;
+    StyleObject *added = style.get();
+    m_index.insert(key, m_styles.insert(m_styles.end(), std::move(style)));
+    return added;
+}
+
+bool StyleSheetObject::Remove(const QString &cssSelector)
+{
+    const auto found = m_index.find(FoldKey(cssSelector));
+    if (found == m_index.end())
+        return false;
+    m_styles.erase(found.value());
+    m_index.erase(found);
+    return true;
+}
+
+StyleObject *StyleSheetObject::Style(const QString &cssSelector) const
+{
+    const auto found = m_index.constFind(FoldKey(cssSelector));
+    return found == m_index.constEnd() ? nullptr : found.value()->get();
+}
+
+StyleObject *StyleSheetObject::Style(int position) const
+{
+    if (position < 1 || position > Count())
+        return nullptr;
+    auto it = m_styles.begin();
+    std::advance(it, position - 1);
+    return it->get();
+}
+
+std::vector<StyleObject *> StyleSheetObject::NewEnum() const
+{
+    std::vector<StyleObject *> styles;
+    styles.reserve(m_styles.size());
+    for (const auto &style : m_styles)
+        styles.push_back(style.get());
+    return styles;
+}
+
+QString StyleSheetObject::UniqueName(const QString &prefix) const
+{
+    for (qint64 n = 1;; ++n) {
+        const QString name = prefix + QString::number(n);
+        if (!Style(name))
+            return name;
+    }
+}
+
+void StyleSheetObject::Reset()
+{
+    m_index.clear();
+    m_styles.clear();
+    m_state.DocumentIsHtml = false;
+    m_state.HostPrefix.clear();
+    m_state.HostSuffix.clear();
+}
+
+void StyleSheetObject::RekeyStyle(const QString &oldSelector, const QString &newSelector)
+{
+    const QString oldKey = FoldKey(oldSelector);
+    const auto found = m_index.find(oldKey);
+    if (found == m_index.end())
+        return;
+    const QString newKey = FoldKey(newSelector);
+    if (newKey != oldKey && m_index.contains(newKey))
+        return;
+    const StyleList::iterator place = found.value();
+    m_index.erase(found);
+    m_styles.splice(m_styles.end(), m_styles, place);
+    m_index.insert(newKey, place);
+}
+
+QString StyleSheetObject::AddSortMarks(QString selector)
+{
+    // The four link states of one element must come out in cascade order: link, visited,
+    // hover, active.
+    if (!selector.contains(u':'))
+        return selector;
+    selector.replace(QStringLiteral(":link"), QStringLiteral("[_qz_1]:link"));
+    selector.replace(QStringLiteral(":visited"), QStringLiteral("[_qz_2]:visited"));
+    selector.replace(QStringLiteral(":hover"), QStringLiteral("[_qz_3]:hover"));
+    selector.replace(QStringLiteral(":active"), QStringLiteral("[_qz_4]:active"));
+    return selector;
+}
+
+QString StyleSheetObject::RemoveSortMarks(QString text)
+{
+    for (const char16_t *mark : {u"[_qz_1]", u"[_qz_2]", u"[_qz_3]", u"[_qz_4]"})
+        text.remove(QString::fromUtf16(mark));
+    return text;
+}
+
+QString StyleSheetObject::Code() const
+{
+    const QStringView lineBreak = u"\r\n";
+    QString out;
+    if (m_state.DocumentIsHtml)
+        out = Concat(m_state.HostPrefix, lineBreak, lineBreak);
+    if (!m_styles.empty()) {
+        // Styles are sorted together with their keys, so no style is looked up again by its
+        // unmarked selector.
+        std::vector<std::pair<QString, const StyleObject *>> keys;
+        keys.reserve(m_styles.size());
+        qsizetype length = out.size() + 8 + m_state.HostSuffix.size();
+        for (const auto &style : m_styles) {
+            keys.emplace_back(AddSortMarks(style->Selector()), style.get());
+            length += style->QuickCodeLength() + 4;
+        }
+        QuickSort(keys, -1, -1, [](const auto &a, const auto &b) { return a.first < b.first; });
+        out.reserve(length);
+        for (const auto &key : keys) {
+            key.second->AppendQuickCode(out);
+            out += QStringView(u"\r\n\r\n");
+        }
+        out.chop(4);
+    }
+    out += lineBreak;
+    if (m_state.DocumentIsHtml)
+        out += Concat(lineBreak, m_state.HostSuffix);
+    return out;
+}
+
+StyleSheetObject::HostPage StyleSheetObject::SplitHostPage(QString &text)
+{
+    const bool html = m_state.DocumentIsHtml;
+    qsizetype end = IndexOfNoCase(text, u"</style>");
+    if (end < 0) {
+        const qsizetype head = IndexOfNoCase(text, u"</head>");
+        if (head >= 0) {
+            // The page gets a new style block right before its head ends.
+            m_state.HostPrefix = text.left(head) + QStringLiteral("<style type=\"text/css\">");
+            m_state.HostSuffix = Concat(u"</style>", QStringView(text).mid(head));
+            return HostPage::NewStyleBlock;
+        }
+        return html ? HostPage::NotWrittenProperly : HostPage::Stylesheet;
+    }
+    const qsizetype tag = IndexOfNoCase(text, u"<style");
+    const qsizetype tagEnd = tag < 0 ? -1 : text.indexOf(u'>', tag);
+    // A closing tag before the opening one, or an opening tag that never ends, cannot hold a
+    // stylesheet.
+    if (tagEnd < 0 || tagEnd >= end)
+        return html ? HostPage::NotWrittenProperly : HostPage::Stylesheet;
+    qsizetype start = tagEnd + 1;
+    const qsizetype opener = text.indexOf(QStringLiteral("<!--"), start);
+    if (opener >= 0 && opener < end) {
+        start = opener + 4;
+        const qsizetype closer = text.indexOf(QStringLiteral("-->"), start);
+        if (closer >= 0 && closer < end)
+            end = closer;
+    }
+    m_state.HostPrefix = text.left(start);
+    m_state.HostSuffix = text.mid(end);
+    text = text.mid(start, end - start);
+    return HostPage::Stylesheet;
+}
+
+bool StyleSheetObject::ReadRules(QStringView text)
+{
+    bool nested = false;
+    const qsizetype n = text.size();
+    qsizetype pos = 0;
+    for (;;) {
+        while (pos < n && text[pos] == u' ')
+            ++pos;
+        const qsizetype open = text.indexOf(u'{', pos);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(u'}', open + 1);
+        if (close < 0)
+            break;
+        // Braces do not nest: the first "}" ends the rule.
+        const QStringView body = text.mid(open + 1, close - open - 1);
+        if (body.contains(u'{'))
+            nested = true;
+        const QString selector = StyleObject::SelectorText(text.mid(pos, open - pos));
+        if (StyleObject *style = Add(selector))
+            style->ReadRule(selector, body);
+        pos = close + 1;
+    }
+    return nested;
+}
+
+void StyleSheetObject::setCode(QString text)
+{
+    switch (SplitHostPage(text)) {
+    case HostPage::NewStyleBlock:
+        return;
+    case HostPage::NotWrittenProperly:
+        m_prompts.Message(QStringLiteral("This web page is not written properly.  If you modify "
+                                         "this document and then save it under the same name, "
+                                         "you will lose its contents."),
+                          Prompts::Icon::Critical, Prompts::Buttons::Ok, kTitle);
+        m_state.DocumentPath.clear();
+        return;
+    case HostPage::Stylesheet:
+        break;
+    }
+    if (FoldLinesAndRemoveComments(text))
+        m_prompts.Message(QStringLiteral("TovelStyle removed comments from your stylesheet "
+                                         "declaration.  If you save this file, these comments "
+                                         "will be lost."),
+                          Prompts::Icon::Information, Prompts::Buttons::Ok, kTitle);
+    if (ReadRules(text))
+        m_prompts.Message(QStringLiteral("TovelStyle cannot edit nested rules such as @media "
+                                         "blocks in this stylesheet.  If you save this file, "
+                                         "these rules will be damaged."),
+                          Prompts::Icon::Information, Prompts::Buttons::Ok, kTitle);
+}

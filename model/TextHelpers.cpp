@@ -1,0 +1,87 @@
+#include "model/TextHelpers.h"
+
+namespace TextHelpers {
+
+QStringView TrimSpaces(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+static bool HasUpper(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
+            return true;
+    }
+    return false;
+}
+
+static void FoldInPlace(QString &text)
+{
+    for (QChar &c : text)
+        c = FoldChar(c);
+}
+
+QString FoldKey(const QString &text)
+{
+    if (!HasUpper(text))
+        return text;
+    QString folded = text;
+    FoldInPlace(folded);
+    return folded;
+}
+
+QString FoldKey(QStringView text)
+{
+    QString folded = text.toString();
+    if (HasUpper(text))
+        FoldInPlace(folded);
+    return folded;
+}
+
+bool EqualsNoCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (FoldChar(a[i]) != FoldChar(b[i]))
+            return false;
+    }
+    return true;
+}
+
+qsizetype IndexOfNoCase(QStringView text, QStringView needle, qsizetype from)
+{
+    const qsizetype n = needle.size();
+    if (from < 0)
+        from = 0;
+    if (n == 0)
+        return from <= text.size() ? from : -1;
+    const QChar first = FoldChar(needle[0]);
+    const qsizetype last = text.size() - n;
+    for (qsizetype i = from; i <= last; ++i) {
+        if (FoldChar(text[i]) != first)
+            continue;
+        qsizetype k = 1;
+        while (k < n && FoldChar(text[i + k]) == FoldChar(needle[k]))
+            ++k;
+        if (k == n)
+            return i;
+    }
+    return -1;
+}
+
+QString ReplaceAll(QString text, QChar from, QChar to)
+{
+    if (text.contains(from))
+        text.replace(from, to);
+    return text;
+}
+
+} // namespace TextHelpers

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Text helpers shared by the stylesheet model. Keys compare without regard to letter case with
+// ASCII folding; trimming removes space characters only, never tabs or line breaks.
+namespace TextHelpers {
+
+inline QChar FoldChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + 32)) : c;
+}
+
+QStringView TrimSpaces(QStringView text);
+
+// The text with A-Z turned to a-z; shares the original when there is nothing to change.
+QString FoldKey(const QString &text);
+QString FoldKey(QStringView text);
+
+bool EqualsNoCase(QStringView a, QStringView b);
+
+// First occurrence of needle in text at or after from, comparing without regard to case;
+// -1 when there is none.
+qsizetype IndexOfNoCase(QStringView text, QStringView needle, qsizetype from = 0);
+
+// The parts joined into one string with a single allocation. Parts are anything a QStringView
+// can be made of, or single characters.
+namespace Detail {
+inline qsizetype PartSize(QStringView v) { return v.size(); }
+inline qsizetype PartSize(QChar) { return 1; }
+inline qsizetype PartSize(char16_t) { return 1; }
+inline void AppendPart(QString &out, QStringView v) { out.append(v); }
+inline void AppendPart(QString &out, QChar c) { out.append(c); }
+inline void AppendPart(QString &out, char16_t c) { out.append(QChar(c)); }
+} // namespace Detail
+
+template <typename... Parts>
+QString Concat(const Parts &...parts)
+{
+    QString out;
+    out.reserve((qsizetype(0) + ... + Detail::PartSize(parts)));
+    (Detail::AppendPart(out, parts), ...);
+    return out;
+}
+
+// Every occurrence of from replaced by to, in one pass.
+QString ReplaceAll(QString text, QChar from, QChar to);
+
+} // namespace TextHelpers

@@ -1,0 +1,84 @@
+#include "app/AppState.h"
+#include "model/StyleSheetObject.h"
+#include "support/ScriptedPrompts.h"
+
+#include "../../bench/SyntheticStylesheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QtTest>
+
+namespace {
+
+QString Decode(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+struct Reading
+{
+    QString written;
+    int count = 0;
+    QStringList notices;
+};
+
+Reading ReadAndWrite(const QString &text, bool html)
+{
+    AppState state;
+    ScriptedPrompts prompts;
+    state.DocumentIsHtml = html;
+    state.CurrentStyleSheet = std::make_unique<StyleSheetObject>(state, prompts);
+    state.CurrentStyleSheet->setCode(text);
+    return {state.CurrentStyleSheet->Code(), state.CurrentStyleSheet->Count(), prompts.Texts()};
+}
+
+} // namespace
+
+class TestRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writtenTextReadsBackTheSame_data();
+    void writtenTextReadsBackTheSame();
+};
+
+void TestRoundTrip::writtenTextReadsBackTheSame_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("html");
+    QStringList files;
+    for (const QString &dir : {QStringLiteral(TOVEL_FIXTURES), QStringLiteral(TOVEL_SHARED_CORPUS)}) {
+        const QDir folder(dir);
+        for (const QString &name : folder.entryList({"*.css", "*.html"}, QDir::Files))
+            files.append(folder.filePath(name));
+    }
+    QVERIFY(files.size() >= 4);
+    for (const QString &path : files) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable(path)) << Decode(file.readAll()) << path.endsWith(u".html");
+    }
+    for (quint32 seed = 1; seed <= 20; ++seed)
+        QTest::addRow("synthetic %u", seed) << SyntheticStylesheet(20000, seed) << false;
+}
+
+void TestRoundTrip::writtenTextReadsBackTheSame()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, html);
+    const Reading first = ReadAndWrite(text, html);
+    QVERIFY(first.count > 0);
+    const Reading second = ReadAndWrite(first.written, html);
+    QCOMPARE(second.count, first.count);
+    QCOMPARE(second.written, first.written);
+    // The written text holds no comments, so reading it again removes none.
+    for (const QString &notice : second.notices)
+        QVERIFY2(!notice.contains(u"removed comments"), qPrintable(notice));
+}
+
+QTEST_GUILESS_MAIN(TestRoundTrip)
+#include "tst_roundtrip.moc"

@@ -1,0 +1,319 @@
+#include "app/AppState.h"
+#include "model/QuickSort.h"
+#include "model/StyleObject.h"
+#include "model/StyleSheetObject.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+// The declarations as the compact writer gives them, "name:value" in written order.
+QStringList Declarations(const StyleObject &style)
+{
+    QStringList lines = style.QuickCode().split(QStringLiteral("\r\n"));
+    lines.removeFirst();
+    lines.removeLast();
+    for (QString &line : lines) {
+        line.replace(QStringLiteral(":\t"), QStringLiteral(":"));
+        line.chop(1);
+    }
+    return lines;
+}
+
+QStringList Sorted(QStringList list)
+{
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+} // namespace
+
+class TestStyleObject : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void styleReadWrite();
+    void selectorRefilesInItsStylesheet();
+    void parse_data();
+    void parse();
+    void codeWithoutBracesLeavesStyleAlone();
+    void laterShorthandsSeeEarlierOnes();
+    void manyDeclarationsFirstWins();
+    void codeLayouts();
+    void codePadding_data();
+    void codePadding();
+    void quickSortOrdersByCharacterCode();
+    void quickSortSurvivesLargeAndAdversarialInput();
+};
+
+void TestStyleObject::styleReadWrite()
+{
+    StyleObject style;
+    style.setCode(u"x {color:red}");
+    QCOMPARE(style.Style(u"COLOR"), QStringLiteral("red"));
+
+    style.setStyle(QStringLiteral("Color"), u"blue");
+    QCOMPARE(style.Count(), 1);
+    QCOMPARE(Declarations(style), QStringList{QStringLiteral("color:blue")});
+
+    // Setting an attribute again moves it to the end; a blank value removes it.
+    style.setStyle(QStringLiteral("margin"), u"  0  ");
+    QCOMPARE(style.Style(u"margin"), QStringLiteral("0"));
+    style.setStyle(QStringLiteral("color"), u"   ");
+    QCOMPARE(style.Count(), 1);
+    QCOMPARE(style.Style(u"color"), QString());
+    style.setStyle(QStringLiteral("color"), u"blue");
+    QCOMPARE(style.Count(), 2);
+
+    // Only the first colon separates name and value.
+    style.setStyle(QStringLiteral("background-image"), u"url(c:/images/x.gif)");
+    QCOMPARE(style.Style(u"background-image"), QStringLiteral("url(c:/images/x.gif)"));
+
+    // Removing a missing attribute is harmless.
+    style.setStyle(QStringLiteral("nothing"), u"");
+    QCOMPARE(style.Count(), 3);
+}
+
+void TestStyleObject::selectorRefilesInItsStylesheet()
+{
+    AppState state;
+    ScriptedPrompts prompts;
+    StyleSheetObject sheet(state, prompts);
+    StyleObject *h1 = sheet.Add(QStringLiteral("h1"));
+    QVERIFY(h1);
+    QCOMPARE(h1->Selector(), QStringLiteral("h1"));
+    QCOMPARE(h1->Count(), 0);
+    h1->setStyle(QStringLiteral("color"), u"red");
+
+    h1->setSelector(QStringLiteral("h2"));
+    QCOMPARE(sheet.Style(QStringLiteral("h2")), h1);
+    QVERIFY(!sheet.Style(QStringLiteral("h1")));
+    QCOMPARE(h1->Style(u"color"), QStringLiteral("red"));
+    QCOMPARE(sheet.Count(), 1);
+}
+
+void TestStyleObject::parse_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QStringList>("declarations");
+    auto row = [](const char *name, const char *rule, const char *selector,
+                  QStringList declarations) {
+        QTest::newRow(name) << QString::fromUtf8(rule) << QString::fromUtf8(selector)
+                            << declarations;
+    };
+    row("first declaration wins", "h1 {color:red; COLOR: blue}", "h1", {"color:red"});
+    row("names lower case, values trimmed", "p { Font-Size :  12px  ;}", "p",
+        {"font-size:12px"});
+    row("empty value kept", "p {color:}", "p", {"color:"});
+    row("pieces without colon and empty names skipped", "p {stray; :x; ;color:red}", "p",
+        {"color:red"});
+    row("tabs vanish, line breaks are spaces", "\th1\t{\r\n\tcolor:\tred;\r\n\tmargin:\n1px\n2px}",
+        "h1", {"color:red", "margin:1px 2px"});
+    row("value with colons", "a {background-image: url(c:/x.gif)}", "a",
+        {"background-image:url(c:/x.gif)"});
+    row("empty body", "x {}", "x", {});
+    row("text after first brace ignored", "x {color:red} y {margin:0}", "x", {"color:red"});
+    row("semicolon in quotes separates", "p {content:\"a;b\"}", "p", {"content:\"a"});
+
+    row("font full", "p {font: bold italic 12px Verdana, sans-serif}", "p",
+        {"font-weight:bold", "font-style:italic", "font-size:12px",
+         "font-family:Verdana, sans-serif"});
+    row("font size only", "p {font: 12px}", "p", {"font-size:12px"});
+    row("font longhand kept", "p {font-weight: normal; font: bold 10pt Arial}", "p",
+        {"font-weight:normal", "font-size:10pt", "font-family:Arial"});
+    row("font line height stays with size", "p {font: small-caps 12px/14px serif}", "p",
+        {"font-variant:small-caps", "font-size:12px/14px", "font-family:serif"});
+    row("font family only", "p {font: Arial}", "p", {"font-family:Arial"});
+    row("empty font kept", "p {font:}", "p", {"font:"});
+
+    row("four sides", "div {margin: 1px 2px 3px 4px}", "div",
+        {"margin-top:1px", "margin-right:2px", "margin-bottom:3px", "margin-left:4px"});
+    row("two sides stay", "div {margin: 1px 2px}", "div", {"margin:1px 2px"});
+    row("doubled space stays", "div {padding: 1px  2px 3px}", "div", {"padding:1px  2px 3px"});
+    row("explicit side wins", "div {margin: 1px 2px 3px 4px; margin-top: 9px}", "div",
+        {"margin-top:9px", "margin-right:2px", "margin-bottom:3px", "margin-left:4px"});
+    row("explicit side before", "div {padding-left:0; padding: 1 2 3 4}", "div",
+        {"padding-left:0", "padding-top:1", "padding-right:2", "padding-bottom:3"});
+    row("four border styles", "td {border-style: solid dotted dashed none}", "td",
+        {"border-top-style:solid", "border-right-style:dotted", "border-bottom-style:dashed",
+         "border-left-style:none"});
+
+    row("border width and colour", "div {border: 1px red}", "div",
+        {"border-width:1px", "border-color:red"});
+    row("border width only", "div {border: 1px}", "div", {"border-width:1px"});
+    row("border word width", "div {border: thin #000080}", "div",
+        {"border-width:thin", "border-color:#000080"});
+    row("border first width kept", "div {border: thick 2px solid blue}", "div",
+        {"border-width:thick", "border-color:solid blue"});
+
+    row("background full", "body {background: #ffffff url(back.gif) no-repeat fixed top left}",
+        "body",
+        {"background-repeat:no-repeat", "background-attachment:fixed",
+         "background-image:url(back.gif)", "background-position:top left",
+         "background-color:#ffffff"});
+    row("background colour only", "body {background: red}", "body", {"background-color:red"});
+    row("background image centred", "body {background: url(a.gif) center}", "body",
+        {"background-image:url(a.gif)", "background-position:center"});
+    row("background left top", "b {background: left top}", "b", {"background-position:top left"});
+    row("background right center", "b {background: right center}", "b",
+        {"background-position:center right"});
+    row("background center left", "b {background: center left}", "b",
+        {"background-position:center left"});
+    row("background top center", "b {background: top center}", "b",
+        {"background-position:top center"});
+    row("background center center", "b {background: center center}", "b",
+        {"background-position:center center"});
+    row("background lone left", "b {background: left}", "b", {"background-position:left"});
+    row("background url case kept", "b {background: URL(A.GIF) repeat-y scroll}", "b",
+        {"background-repeat:repeat-y", "background-attachment:scroll",
+         "background-image:URL(A.GIF)"});
+    row("background url without close", "b {background: url(a.gif}", "b",
+        {"background-color:url(a.gif"});
+
+    row("list style", "ul {list-style: square inside}", "ul",
+        {"list-style-type:square", "list-style-position:inside"});
+    row("list style leftovers dropped", "ul {list-style: url(dot.png) outside lower-roman junk}",
+        "ul",
+        {"list-style-position:outside", "list-style-image:url(dot.png)",
+         "list-style-type:lower-roman"});
+    row("border colour from border then split", "td {border: 1px a b c d}", "td",
+        {"border-width:1px", "border-top-color:a", "border-right-color:b",
+         "border-bottom-color:c", "border-left-color:d"});
+}
+
+void TestStyleObject::parse()
+{
+    QFETCH(QString, rule);
+    QFETCH(QString, selector);
+    QFETCH(QStringList, declarations);
+    StyleObject style;
+    style.setStyle(QStringLiteral("old"), u"gone");
+    style.setCode(rule);
+    QCOMPARE(style.Selector(), selector);
+    QCOMPARE(Sorted(Declarations(style)), Sorted(declarations));
+}
+
+void TestStyleObject::codeWithoutBracesLeavesStyleAlone()
+{
+    StyleObject style;
+    style.setCode(u"a {color:red}");
+    for (QStringView text : {u"b color:blue", u"b {color:blue", u"b }{ x"}) {
+        style.setCode(text);
+        QCOMPARE(style.Selector(), QStringLiteral("a"));
+        QCOMPARE(Declarations(style), QStringList{QStringLiteral("color:red")});
+    }
+}
+
+void TestStyleObject::laterShorthandsSeeEarlierOnes()
+{
+    // A shorthand written by an editor is not expanded until the text is read again.
+    StyleObject style;
+    style.setCode(u"a {}");
+    style.setStyle(QStringLiteral("margin"), u"1px 2px 3px 4px");
+    QCOMPARE(style.Style(u"margin"), QStringLiteral("1px 2px 3px 4px"));
+    style.setCode(QStringLiteral("a {") + style.QuickCode().section(u'{', 1));
+    QCOMPARE(style.Style(u"margin"), QString());
+    QCOMPARE(style.Style(u"margin-left"), QStringLiteral("4px"));
+}
+
+void TestStyleObject::manyDeclarationsFirstWins()
+{
+    // Large rules take the set-based path for repeated names.
+    QString rule = QStringLiteral("big {");
+    for (int i = 0; i < 200; ++i)
+        rule += QStringLiteral("p%1: a; ").arg(i);
+    for (int i = 0; i < 200; ++i)
+        rule += QStringLiteral("P%1: b; ").arg(i);
+    rule += u'}';
+    StyleObject style;
+    style.setCode(rule);
+    QCOMPARE(style.Count(), 200);
+    QCOMPARE(style.Style(u"P199"), QStringLiteral("a"));
+}
+
+void TestStyleObject::codeLayouts()
+{
+    StyleObject style;
+    style.setCode(u"h1 {font-size:12px; color:red}");
+    QCOMPARE(style.Code(), QStringLiteral("h1  {\r\n  color:                  red;\r\n"
+                                          "  font-size:              12px;\r\n  }"));
+    QCOMPARE(style.QuickCode(),
+             QStringLiteral("h1  {\r\ncolor:\tred;\r\nfont-size:\t12px;\r\n}"));
+
+    // A name sorts after the longer names that extend it with a hyphen.
+    style.setCode(u"m {margin: 1px; margin-top: 2px; color:}");
+    QCOMPARE(style.QuickCode(),
+             QStringLiteral("m  {\r\ncolor:\t;\r\nmargin-top:\t2px;\r\nmargin:\t1px;\r\n}"));
+    QCOMPARE(style.Code().split(QStringLiteral("\r\n")).at(1),
+             QStringLiteral("  color:") + QString(18, u' ') + u';');
+
+    StyleObject empty;
+    QCOMPARE(empty.Code(), QStringLiteral("  {\r\n  }"));
+    QCOMPARE(empty.QuickCode(), QStringLiteral("  {\r\n}"));
+}
+
+void TestStyleObject::codePadding_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<int>("blanks");
+    QTest::newRow("short") << 5 << 18;
+    QTest::newRow("21") << 21 << 2;
+    QTest::newRow("22") << 22 << 1;
+    QTest::newRow("30") << 30 << 1;
+}
+
+void TestStyleObject::codePadding()
+{
+    QFETCH(int, nameLength);
+    QFETCH(int, blanks);
+    StyleObject style;
+    style.setStyle(QString(nameLength, u'n'), u"v");
+    const QString line = style.Code().split(QStringLiteral("\r\n")).at(1);
+    QCOMPARE(line, QStringLiteral("  ") + QString(nameLength, u'n') + u':' + QString(blanks, u' ')
+                       + QStringLiteral("v;"));
+}
+
+void TestStyleObject::quickSortOrdersByCharacterCode()
+{
+    QStringList list = {QStringLiteral("body"), QStringLiteral("H1"), QStringLiteral("#top"),
+                        QStringLiteral(".note"), QStringLiteral("a[_qz_1]:link"),
+                        QStringLiteral("a:first-child"), QStringLiteral("abbr")};
+    QuickSort(list);
+    QCOMPARE(list, (QStringList{"#top", ".note", "H1", "a:first-child", "a[_qz_1]:link", "abbr",
+                                "body"}));
+    QStringList one = {QStringLiteral("x")};
+    QuickSort(one);
+    QCOMPARE(one, QStringList{QStringLiteral("x")});
+}
+
+void TestStyleObject::quickSortSurvivesLargeAndAdversarialInput()
+{
+    const int n = 200000;
+    std::vector<int> ascending(n), descending(n), equal(n, 7), random(n);
+    QRandomGenerator rng(42);
+    for (int i = 0; i < n; ++i) {
+        ascending[size_t(i)] = i;
+        descending[size_t(i)] = n - i;
+        random[size_t(i)] = int(rng.bounded(1000));
+    }
+    // Rising then falling values make the middle pivot a poor split; kept smaller because the
+    // time grows quadratically, while the stack depth must not.
+    std::vector<int> organPipe(20000);
+    for (int i = 0; i < 20000; ++i)
+        organPipe[size_t(i)] = i < 10000 ? i : 20000 - i;
+    for (std::vector<int> *input : {&ascending, &descending, &equal, &random, &organPipe}) {
+        std::vector<int> expected = *input;
+        std::sort(expected.begin(), expected.end());
+        QuickSort(*input, -1, -1, [](int a, int b) { return a < b; });
+        QVERIFY(*input == expected);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestStyleObject)
+#include "tst_styleobject.moc"
