@@ -40,27 +40,19 @@ QString TakeUpToSpace(QString &v)
     return head;
 }
 
-// Compares two entries as their compact lines "name:<tab>value;" compare, without building them.
-bool QuickLineLess(QStringView a, QStringView b)
+// Character-code comparison of a and b, each followed by the character end.
+int CompareThenEnd(QStringView a, QStringView b, char16_t end)
 {
-    const qsizetype ca = a.indexOf(u':');
-    const qsizetype cb = b.indexOf(u':');
-    const int names = QStringView(a).left(ca + 1).compare(b.left(cb + 1));
-    if (names != 0)
-        return names < 0;
-    // Same name and colon: the tab matches, then the values followed by ";" decide.
-    const QStringView va = a.mid(ca + 1);
-    const QStringView vb = b.mid(cb + 1);
-    const qsizetype common = std::min(va.size(), vb.size());
+    const qsizetype common = std::min(a.size(), b.size());
+    const QChar *pa = a.data();
+    const QChar *pb = b.data();
     for (qsizetype i = 0; i < common; ++i) {
-        if (va[i] != vb[i])
-            return va[i] < vb[i];
+        if (pa[i] != pb[i])
+            return pa[i].unicode() < pb[i].unicode() ? -1 : 1;
     }
-    if (va.size() == vb.size())
-        return false;
-    if (va.size() < vb.size())
-        return QChar(u';') < vb[common];
-    return va[common] < QChar(u';');
+    const char16_t na = a.size() == common ? end : pa[common].unicode();
+    const char16_t nb = b.size() == common ? end : pb[common].unicode();
+    return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
 } // namespace
@@ -86,8 +78,7 @@ QString StyleObject::Style(QStringView styleName) const
     const qsizetype i = IndexOfKey(styleName);
     if (i < 0)
         return QString();
-    const QString &text = m_entries[size_t(i)].text;
-    return TrimSpaces(QStringView(text).mid(text.indexOf(u':') + 1)).toString();
+    return TrimSpaces(m_entries[size_t(i)].Value()).toString();
 }
 
 void StyleObject::setStyle(const QString &styleName, QStringView value)
@@ -98,7 +89,9 @@ void StyleObject::setStyle(const QString &styleName, QStringView value)
     const QStringView trimmed = TrimSpaces(value);
     if (trimmed.isEmpty())
         return;
-    m_entries.push_back({Concat(FoldKey(styleName), u':', trimmed), styleName.size()});
+    QString text = Concat(FoldKey(styleName), u':', trimmed);
+    const qsizetype colon = text.indexOf(u':');
+    m_entries.emplace_back(std::move(text), styleName.size(), colon);
 }
 
 void StyleObject::setCode(QStringView text)
@@ -168,7 +161,8 @@ void StyleObject::ReadDeclarations(QStringView body)
             continue;
         if (seen)
             seen->insert(name);
-        m_entries.push_back({Concat(name, u':', TrimSpaces(piece.mid(colon + 1))), name.size()});
+        m_entries.emplace_back(Concat(name, u':', TrimSpaces(piece.mid(colon + 1))), name.size(),
+                               name.size());
     }
 }
 
@@ -177,8 +171,7 @@ QString StyleObject::TakeShorthand(QStringView name)
     const qsizetype i = IndexOfKey(name);
     if (i < 0)
         return QString();
-    const QString &text = m_entries[size_t(i)].text;
-    QString value = text.mid(text.indexOf(u':') + 1);
+    QString value = m_entries[size_t(i)].Value().toString();
     if (value.isEmpty())
         return value;
     m_entries.erase(m_entries.begin() + i);
@@ -189,7 +182,7 @@ void StyleObject::AddLonghand(QStringView name, QStringView value)
 {
     if (IndexOfKey(name) >= 0)
         return;
-    m_entries.push_back({Concat(name, u':', value), name.size()});
+    m_entries.emplace_back(Concat(name, u':', value), name.size(), name.size());
 }
 
 void StyleObject::ExpandShorthands()
@@ -246,8 +239,7 @@ void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
     const qsizetype i = IndexOfKey(name);
     if (i < 0)
         return;
-    const QString &text = m_entries[size_t(i)].text;
-    const QString value = text.mid(text.indexOf(u':') + 1);
+    const QString value = m_entries[size_t(i)].Value().toString();
     if (value.isEmpty() || value.count(u' ') != 3)
         return;
     const QStringList sides = value.split(u' ');
@@ -369,11 +361,10 @@ QString StyleObject::Code() const
     QStringList lines;
     lines.reserve(qsizetype(m_entries.size()));
     for (const Entry &e : m_entries) {
-        const qsizetype colon = e.text.indexOf(u':');
-        QString line = Concat(u"  ", QStringView(e.text).left(colon + 1), u' ');
+        QString line = Concat(u"  ", QStringView(e.text).left(e.nameLength + 1), u' ');
         if (line.size() < kValueColumn)
             line += QString(kValueColumn - line.size(), u' ');
-        line += QStringView(e.text).mid(colon + 1);
+        line += e.Value();
         line += u';';
         lines.append(line);
     }
@@ -394,30 +385,50 @@ qsizetype StyleObject::QuickCodeLength() const
     return length;
 }
 
-void StyleObject::AppendQuickCode(QString &out) const
+QChar *StyleObject::WriteQuickCode(QChar *out) const
 {
-    out += m_selector;
-    out += QStringView(u"  {\r\n");
-    std::vector<const QString *> order;
+    out = Put(out, m_selector);
+    out = Put(out, u"  {\r\n");
+    // Entries compare as their lines "name:<tab>value;" do, without building the lines: the
+    // names with their colons first, then the values each followed by ";". The first four
+    // characters of each line settle most comparisons.
+    struct Line
+    {
+        quint64 prefix;
+        const Entry *entry;
+    };
+    std::vector<Line> order;
     order.reserve(m_entries.size());
-    for (const Entry &e : m_entries)
-        order.push_back(&e.text);
-    QuickSort(order, -1, -1,
-              [](const QString *a, const QString *b) { return QuickLineLess(*a, *b); });
-    for (const QString *text : order) {
-        const qsizetype colon = text->indexOf(u':');
-        out += QStringView(*text).left(colon + 1);
-        out += u'\t';
-        out += QStringView(*text).mid(colon + 1);
-        out += QStringView(u";\r\n");
+    for (const Entry &e : m_entries) {
+        // Names of three characters or fewer: the tab and the value follow within the four.
+        quint64 prefix = PrefixKey(e.text);
+        if (e.nameLength < 3)
+            prefix = PrefixKey(Concat(QStringView(e.text).left(e.nameLength + 1), u'\t', e.Value(), u';'));
+        order.push_back({prefix, &e});
     }
-    out += u'}';
+    QuickSort(order, -1, -1, [](const Line &a, const Line &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const Entry *ea = a.entry;
+        const Entry *eb = b.entry;
+        const int names = CompareThenEnd(QStringView(ea->text).left(ea->nameLength + 1),
+                                         QStringView(eb->text).left(eb->nameLength + 1), u'\t');
+        return names != 0 ? names < 0 : CompareThenEnd(ea->Value(), eb->Value(), u';') < 0;
+    });
+    for (const Line &line : order) {
+        const Entry *e = line.entry;
+        out = Put(out, QStringView(e->text).left(e->nameLength + 1));
+        *out++ = u'\t';
+        out = Put(out, e->Value());
+        out = Put(out, u";\r\n");
+    }
+    *out++ = u'}';
+    return out;
 }
 
 QString StyleObject::QuickCode() const
 {
-    QString code;
-    code.reserve(QuickCodeLength());
-    AppendQuickCode(code);
+    QString code(QuickCodeLength(), Qt::Uninitialized);
+    WriteQuickCode(code.data());
     return code;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <utility>
 #include <vector>
 
 class StyleSheetObject;
@@ -47,9 +48,15 @@ private:
 
     struct Entry
     {
-        QString text;        // lower-case name, colon, value
-        qsizetype keyLength; // the key is the first keyLength characters of text
+        Entry(QString entryText, qsizetype key, qsizetype name)
+            : text(std::move(entryText)), keyLength(int(key)), nameLength(int(name))
+        {
+        }
+        QString text;   // lower-case name, colon, value
+        int keyLength;  // the key is the first keyLength characters of text
+        int nameLength; // the name ends at the first colon
         QStringView Key() const { return QStringView(text).left(keyLength); }
+        QStringView Value() const { return QStringView(text).mid(nameLength + 1); }
     };
 
     // Reads one rule whose selector is already known; body is the text between the braces.
@@ -75,9 +82,10 @@ private:
 
     qsizetype IndexOfKey(QStringView key) const;
 
-    // Length of QuickCode() and the same text appended to out, for the stylesheet writer.
+    // Length of QuickCode(), and the same text written at out for the stylesheet writer;
+    // returns the position after it.
     qsizetype QuickCodeLength() const;
-    void AppendQuickCode(QString &out) const;
+    QChar *WriteQuickCode(QChar *out) const;
 
     StyleSheetObject *m_owner = nullptr;
     QString m_selector;

@@ -24,6 +24,12 @@ bool FoldLinesAndRemoveComments(QString &text)
     bool removing = true;
     for (qsizetype r = 0; r < n;) {
         const QChar c = d[r];
+        // Everything above "/" is copied as it is; that is nearly all of a stylesheet.
+        if (c.unicode() > u'/') {
+            d[w++] = c;
+            ++r;
+            continue;
+        }
         if (c == u'\r') {
             d[w++] = u' ';
             r += (r + 1 < n && d[r + 1] == u'\n') ? 2 : 1;
@@ -35,14 +41,14 @@ bool FoldLinesAndRemoveComments(QString &text)
             continue;
         }
         if (removing && c == u'/' && r + 1 < n && d[r + 1] == u'*') {
-            const qsizetype close = QStringView(d + r + 2, n - r - 2).indexOf(u"*/");
-            if (close < 0) {
-                removing = false;
-            } else {
-                r += 2 + close + 2;
+            const qsizetype close = QStringView(d, n).indexOf(u"*/", r + 2);
+            if (close >= 0) {
+                r = close + 2;
                 removed = true;
                 continue;
             }
+            // An unterminated comment stays, with everything after it.
+            removing = false;
         }
         d[w++] = c;
         ++r;
@@ -143,50 +149,91 @@ void StyleSheetObject::RekeyStyle(const QString &oldSelector, const QString &new
 QString StyleSheetObject::AddSortMarks(QString selector)
 {
     // The four link states of one element must come out in cascade order: link, visited,
-    // hover, active.
-    if (!selector.contains(u':'))
+    // hover, active. Every state gets its mark in front, in one pass over the selector.
+    static const struct
+    {
+        QStringView state;
+        QStringView mark;
+    } marks[] = {{u":link", u"[_qz_1]"},
+                 {u":visited", u"[_qz_2]"},
+                 {u":hover", u"[_qz_3]"},
+                 {u":active", u"[_qz_4]"}};
+    qsizetype colon = selector.indexOf(u':');
+    if (colon < 0)
         return selector;
-    selector.replace(QStringLiteral(":link"), QStringLiteral("[_qz_1]:link"));
-    selector.replace(QStringLiteral(":visited"), QStringLiteral("[_qz_2]:visited"));
-    selector.replace(QStringLiteral(":hover"), QStringLiteral("[_qz_3]:hover"));
-    selector.replace(QStringLiteral(":active"), QStringLiteral("[_qz_4]:active"));
-    return selector;
-}
-
-QString StyleSheetObject::RemoveSortMarks(QString text)
-{
-    for (const char16_t *mark : {u"[_qz_1]", u"[_qz_2]", u"[_qz_3]", u"[_qz_4]"})
-        text.remove(QString::fromUtf16(mark));
-    return text;
+    QString marked;
+    qsizetype copied = 0;
+    for (; colon >= 0; colon = selector.indexOf(u':', colon + 1)) {
+        for (const auto &m : marks) {
+            if (QStringView(selector).mid(colon).startsWith(m.state)) {
+                marked += QStringView(selector).mid(copied, colon - copied);
+                marked += m.mark;
+                copied = colon;
+                break;
+            }
+        }
+    }
+    if (copied == 0 && marked.isEmpty())
+        return selector;
+    marked += QStringView(selector).mid(copied);
+    return marked;
 }
 
 QString StyleSheetObject::Code() const
 {
     const QStringView lineBreak = u"\r\n";
-    QString out;
-    if (m_state.DocumentIsHtml)
-        out = Concat(m_state.HostPrefix, lineBreak, lineBreak);
-    if (!m_styles.empty()) {
-        // Styles are sorted together with their keys, so no style is looked up again by its
-        // unmarked selector.
-        std::vector<std::pair<QString, const StyleObject *>> keys;
-        keys.reserve(m_styles.size());
-        qsizetype length = out.size() + 8 + m_state.HostSuffix.size();
-        for (const auto &style : m_styles) {
-            keys.emplace_back(AddSortMarks(style->Selector()), style.get());
-            length += style->QuickCodeLength() + 4;
-        }
-        QuickSort(keys, -1, -1, [](const auto &a, const auto &b) { return a.first < b.first; });
-        out.reserve(length);
-        for (const auto &key : keys) {
-            key.second->AppendQuickCode(out);
-            out += QStringView(u"\r\n\r\n");
-        }
-        out.chop(4);
+    const bool html = m_state.DocumentIsHtml;
+    // Styles are sorted together with their keys, so no style is looked up again by its
+    // unmarked selector.
+    struct Key
+    {
+        quint64 prefix;
+        QStringView marked;
+        const StyleObject *style;
+    };
+    std::vector<QString> marked;
+    marked.reserve(m_styles.size());
+    std::vector<Key> keys;
+    keys.reserve(m_styles.size());
+    qsizetype length = lineBreak.size();
+    if (html)
+        length += m_state.HostPrefix.size() + m_state.HostSuffix.size() + 3 * lineBreak.size();
+    for (const auto &style : m_styles) {
+        marked.push_back(AddSortMarks(style->Selector()));
+        keys.push_back({PrefixKey(marked.back()), marked.back(), style.get()});
+        length += style->QuickCodeLength() + 2 * lineBreak.size();
     }
-    out += lineBreak;
-    if (m_state.DocumentIsHtml)
-        out += Concat(lineBreak, m_state.HostSuffix);
+    if (!keys.empty())
+        length -= 2 * lineBreak.size();
+    // Two selectors can share a marked key ("a:link" and "a[_qz_1]:link"); the selectors
+    // themselves then decide, so the written order never depends on the reading order.
+    QuickSort(keys, -1, -1, [](const Key &a, const Key &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int order = a.marked.compare(b.marked);
+        return order != 0 ? order < 0 : a.style->Selector() < b.style->Selector();
+    });
+
+    QString out(length, Qt::Uninitialized);
+    QChar *cursor = out.data();
+    if (html) {
+        cursor = Put(cursor, m_state.HostPrefix);
+        cursor = Put(cursor, lineBreak);
+        cursor = Put(cursor, lineBreak);
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) {
+            cursor = Put(cursor, lineBreak);
+            cursor = Put(cursor, lineBreak);
+        }
+        cursor = keys[i].style->WriteQuickCode(cursor);
+    }
+    cursor = Put(cursor, lineBreak);
+    if (html) {
+        cursor = Put(cursor, lineBreak);
+        cursor = Put(cursor, m_state.HostSuffix);
+    }
+    Q_ASSERT(cursor == out.data() + out.size());
     return out;
 }
 

@@ -56,7 +56,6 @@ private:
     bool ReadRules(QStringView text);
 
     static QString AddSortMarks(QString selector);
-    static QString RemoveSortMarks(QString text);
 
     AppState &m_state;
     Prompts &m_prompts;

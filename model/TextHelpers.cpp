@@ -64,10 +64,17 @@ qsizetype IndexOfNoCase(QStringView text, QStringView needle, qsizetype from)
     if (n == 0)
         return from <= text.size() ? from : -1;
     const QChar first = FoldChar(needle[0]);
+    const bool letter = first.unicode() >= u'a' && first.unicode() <= u'z';
     const qsizetype last = text.size() - n;
     for (qsizetype i = from; i <= last; ++i) {
-        if (FoldChar(text[i]) != first)
+        if (!letter) {
+            // A first character without case is found by the fast character search.
+            i = text.indexOf(first, i);
+            if (i < 0 || i > last)
+                return -1;
+        } else if (FoldChar(text[i]) != first) {
             continue;
+        }
         qsizetype k = 1;
         while (k < n && FoldChar(text[i + k]) == FoldChar(needle[k]))
             ++k;

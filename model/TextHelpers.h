@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+
 // Text helpers shared by the stylesheet model. Keys compare without regard to letter case with
 // ASCII folding; trimming removes space characters only, never tabs or line breaks.
 namespace TextHelpers {
@@ -43,6 +45,24 @@ QString Concat(const Parts &...parts)
     out.reserve((qsizetype(0) + ... + Detail::PartSize(parts)));
     (Detail::AppendPart(out, parts), ...);
     return out;
+}
+
+// Copies text to out and returns the position after it.
+inline QChar *Put(QChar *out, QStringView text)
+{
+    std::copy(text.begin(), text.end(), out);
+    return out + text.size();
+}
+
+// The first four characters of a text packed so that comparing two keys as numbers compares
+// the texts' beginnings by character code (missing characters count as zero). Equal keys say
+// nothing; the texts must then be compared in full.
+inline quint64 PrefixKey(QStringView text)
+{
+    quint64 key = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        key = (key << 16) | (i < text.size() ? text[i].unicode() : 0u);
+    return key;
 }
 
 // Every occurrence of from replaced by to, in one pass.

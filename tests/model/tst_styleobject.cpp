@@ -253,6 +253,18 @@ void TestStyleObject::codeLayouts()
     QCOMPARE(style.Code().split(QStringLiteral("\r\n")).at(1),
              QStringLiteral("  color:") + QString(18, u' ') + u';');
 
+    // Both layouts order whole lines, so a value that another extends sorts by what follows:
+    // "b:x;" before "b;", since ":" comes before ";".
+    StyleObject colons;
+    colons.setStyle(QStringLiteral("a"), u"b");
+    colons.setStyle(QStringLiteral("a:b"), u"x");
+    colons.setStyle(QStringLiteral("ab"), u"1");
+    QCOMPARE(colons.QuickCode(),
+             QStringLiteral("  {\r\na:\tb:x;\r\na:\tb;\r\nab:\t1;\r\n}"));
+    QCOMPARE(colons.Code().section(QStringLiteral("\r\n"), 1, 2),
+             QStringLiteral("  a:") + QString(22, u' ') + QStringLiteral("b:x;\r\n  a:")
+                 + QString(22, u' ') + QStringLiteral("b;"));
+
     StyleObject empty;
     QCOMPARE(empty.Code(), QStringLiteral("  {\r\n  }"));
     QCOMPARE(empty.QuickCode(), QStringLiteral("  {\r\n}"));
