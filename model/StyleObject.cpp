@@ -148,21 +148,26 @@ void StyleObject::ReadDeclarations(QStringView body)
         const qsizetype colon = piece.indexOf(u':');
         if (colon < 0)
             continue;
-        const QString name = FoldKey(TrimSpaces(piece.left(colon)));
-        if (name.isEmpty())
+        const QStringView rawName = TrimSpaces(piece.left(colon));
+        if (rawName.isEmpty())
             continue;
+        // The entry is built first and its name folded in place, so the name needs no string
+        // of its own.
+        QString text = Concat(rawName, u':', TrimSpaces(piece.mid(colon + 1)));
+        for (qsizetype i = 0; i < rawName.size(); ++i)
+            text[i] = FoldChar(text[i]);
+        const QStringView name = QStringView(text).left(rawName.size());
 
         if (!seen && m_entries.size() >= kLinearLookupLimit) {
             seen = std::make_unique<QSet<QString>>();
             for (const Entry &e : m_entries)
                 seen->insert(e.Key().toString());
         }
-        if (seen ? seen->contains(name) : IndexOfKey(name) >= 0)
+        if (seen ? seen->contains(name.toString()) : IndexOfKey(name) >= 0)
             continue;
         if (seen)
-            seen->insert(name);
-        m_entries.emplace_back(Concat(name, u':', TrimSpaces(piece.mid(colon + 1))), name.size(),
-                               name.size());
+            seen->insert(name.toString());
+        m_entries.emplace_back(std::move(text), rawName.size(), rawName.size());
     }
 }
 

@@ -71,12 +71,11 @@ StyleObject *StyleSheetObject::Add(const QString &cssSelector)
     const QString key = FoldKey(cssSelector);
     if (m_index.contains(key))
         return nullptr;
-    auto style = std::make_unique<StyleObject>();
-    style->setSelector(cssSelector);
-    style->m_owner = this;
-    StyleObject *added = style.get();
-    m_index.insert(key, m_styles.insert(m_styles.end(), std::move(style)));
-    return added;
+    StyleObject &added = m_styles.emplace_back();
+    added.setSelector(cssSelector);
+    added.m_owner = this;
+    m_index.insert(key, std::prev(m_styles.end()));
+    return &added;
 }
 
 bool StyleSheetObject::Remove(const QString &cssSelector)
@@ -92,7 +91,7 @@ bool StyleSheetObject::Remove(const QString &cssSelector)
 StyleObject *StyleSheetObject::Style(const QString &cssSelector) const
 {
     const auto found = m_index.constFind(FoldKey(cssSelector));
-    return found == m_index.constEnd() ? nullptr : found.value()->get();
+    return found == m_index.constEnd() ? nullptr : &*found.value();
 }
 
 StyleObject *StyleSheetObject::Style(int position) const
@@ -101,15 +100,15 @@ StyleObject *StyleSheetObject::Style(int position) const
         return nullptr;
     auto it = m_styles.begin();
     std::advance(it, position - 1);
-    return it->get();
+    return const_cast<StyleObject *>(&*it);
 }
 
 std::vector<StyleObject *> StyleSheetObject::NewEnum() const
 {
     std::vector<StyleObject *> styles;
     styles.reserve(m_styles.size());
-    for (const auto &style : m_styles)
-        styles.push_back(style.get());
+    for (const StyleObject &style : m_styles)
+        styles.push_back(const_cast<StyleObject *>(&style));
     return styles;
 }
 
@@ -198,10 +197,10 @@ QString StyleSheetObject::Code() const
     qsizetype length = lineBreak.size();
     if (html)
         length += m_state.HostPrefix.size() + m_state.HostSuffix.size() + 3 * lineBreak.size();
-    for (const auto &style : m_styles) {
-        marked.push_back(AddSortMarks(style->Selector()));
-        keys.push_back({PrefixKey(marked.back()), marked.back(), style.get()});
-        length += style->QuickCodeLength() + 2 * lineBreak.size();
+    for (const StyleObject &style : m_styles) {
+        marked.push_back(AddSortMarks(style.Selector()));
+        keys.push_back({PrefixKey(marked.back()), marked.back(), &style});
+        length += style.QuickCodeLength() + 2 * lineBreak.size();
     }
     if (!keys.empty())
         length -= 2 * lineBreak.size();
@@ -273,6 +272,7 @@ StyleSheetObject::HostPage StyleSheetObject::SplitHostPage(QString &text)
 
 bool StyleSheetObject::ReadRules(QStringView text)
 {
+    m_index.reserve(m_index.size() + text.count(u'}'));
     bool nested = false;
     const qsizetype n = text.size();
     qsizetype pos = 0;

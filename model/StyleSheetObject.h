@@ -47,7 +47,7 @@ public:
     void setCode(QString text);
 
 private:
-    using StyleList = std::list<std::unique_ptr<StyleObject>>;
+    using StyleList = std::list<StyleObject>; // one allocation a style, stable addresses
 
     enum class HostPage { Stylesheet, NewStyleBlock, NotWrittenProperly };
     // Takes a page apart into HostPrefix, the stylesheet text (left in text) and HostSuffix.
