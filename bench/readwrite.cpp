@@ -7,12 +7,12 @@
 #include "SyntheticStylesheet.h"
 
 #include "app/AppState.h"
+#include "app/DocumentText.h"
 #include "app/Prompts.h"
 #include "model/StyleSheetObject.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStringDecoder>
 #include <QTextStream>
 
 #include <sys/resource.h>
@@ -33,13 +33,6 @@ long PeakResidentKiB()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-QString Decode(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 // One read and write of the text; returns seconds.
@@ -100,7 +93,7 @@ int main(int argc, char *argv[])
         }
         const QByteArray bytes = file.readAll();
         const QString name = file.fileName();
-        Report(out, name, Decode(bytes), name.endsWith(u".html") || name.endsWith(u".htm"),
+        Report(out, name, DecodeDocumentText(bytes), name.endsWith(u".html") || name.endsWith(u".htm"),
                bytes.size() / 1e6);
     }
     return 0;

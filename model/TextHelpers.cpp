@@ -37,14 +37,6 @@ QString FoldKey(const QString &text)
     return folded;
 }
 
-QString FoldKey(QStringView text)
-{
-    QString folded = text.toString();
-    if (HasUpper(text))
-        FoldInPlace(folded);
-    return folded;
-}
-
 bool EqualsNoCase(QStringView a, QStringView b)
 {
     if (a.size() != b.size())

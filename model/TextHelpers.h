@@ -19,7 +19,6 @@ QStringView TrimSpaces(QStringView text);
 
 // The text with A-Z turned to a-z; shares the original when there is nothing to change.
 QString FoldKey(const QString &text);
-QString FoldKey(QStringView text);
 
 bool EqualsNoCase(QStringView a, QStringView b);
 

@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "app/DocumentText.h"
 #include "model/StyleSheetObject.h"
 #include "support/ScriptedPrompts.h"
 
@@ -6,17 +7,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <QtTest>
 
 namespace {
-
-QString Decode(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
 
 struct Reading
 {
@@ -60,7 +53,7 @@ void TestRoundTrip::writtenTextReadsBackTheSame_data()
     for (const QString &path : files) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QTest::newRow(qPrintable(path)) << Decode(file.readAll()) << path.endsWith(u".html");
+        QTest::newRow(qPrintable(path)) << DecodeDocumentText(file.readAll()) << path.endsWith(u".html");
     }
     for (quint32 seed = 1; seed <= 20; ++seed)
         QTest::addRow("synthetic %u", seed) << SyntheticStylesheet(20000, seed) << false;
