@@ -7,6 +7,9 @@
 class StyleSheetObject;
 class StyleObject;
 
+// How a document's bytes became text, so it is written back the same way.
+enum class TextEncoding { Utf8, Utf8WithBom, Latin1 };
+
 // The one record that describes the open document, the selection and the preview file. The
 // running program has exactly one, made at start-up; each test makes its own.
 struct AppState
@@ -23,11 +26,12 @@ struct AppState
     bool DocumentIsHtml = false;
     QString HostPrefix;
     QString HostSuffix;
+    TextEncoding DocumentEncoding = TextEncoding::Utf8;
     QString PreviewFilePath;
     QString PreviewTemplate;
 
-    // Path of the help pages; start-up makes it absolute.
-    QString HelpFilePath = QStringLiteral("TovelStyle.chm");
+    // Path of the help pages, which open in the default browser; start-up makes it absolute.
+    QString HelpFilePath = QStringLiteral("TovelStyle.html");
 
     // Deletes the preview file, if there is one.
     void DeletePreviewFile() const;

@@ -2,9 +2,8 @@
 
 #include <QString>
 
-// What the program asks of the desktop when it must tell the user something or ask a question.
-// The real program answers with message boxes and file dialogs; tests answer from a script and
-// keep the texts they were shown.
+// What the program asks of the user: message boxes and the open and save dialogs. The real
+// program shows them; tests answer from a script and keep the texts they were shown.
 class Prompts
 {
 public:
@@ -18,4 +17,11 @@ public:
     // that has the focus when the box opens.
     virtual Answer Message(const QString &text, Icon icon, Buttons buttons, const QString &title,
                            Answer defaultAnswer = Answer::Ok) = 0;
+
+    // The open and save dialogs. A filter lists description and pattern pairs, every element
+    // separated from the next by "|". The result is the chosen path, empty when cancelled.
+    virtual QString OpenFileName(const QString &filter, const QString &title) = 0;
+    // Proposes no name; asks before an existing file is overwritten.
+    virtual QString SaveFileName(const QString &defaultExtension, const QString &filter,
+                                 const QString &title) = 0;
 };

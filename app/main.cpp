@@ -1,10 +1,27 @@
+#include "ui/main/MainForm.h"
+#include "ui/main/Program.h"
+#include "ui/main/SystemDesktop.h"
+#include "ui/main/SystemPrompts.h"
+
 #include <QApplication>
-#include <QTextStream>
+#include <QDir>
+#include <QStringList>
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QTextStream(stdout) << "TovelStyle: the stylesheet model is built; the main window is not "
-                           "there yet.\n";
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("TovelStyle"));
+
+    SystemPrompts prompts;
+    SystemDesktop desktop;
+    Program program(prompts, desktop);
+    // Everything after the program name is one path, spaces and all.
+    const QString arguments = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+    program.Main(arguments, QCoreApplication::applicationDirPath(), QDir::tempPath(), false);
+    prompts.setOwner(program.Window.get());
+    program.Window->show();
+    const int result = app.exec();
+    program.State.DeletePreviewFile();
+    return result;
 }

@@ -8,7 +8,7 @@
 
 #include "app/AppState.h"
 #include "app/DocumentText.h"
-#include "app/Prompts.h"
+#include "tests/support/SilentPrompts.h"
 #include "model/StyleSheetObject.h"
 
 #include <QElapsedTimer>
@@ -18,15 +18,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-class SilentPrompts : public Prompts
-{
-public:
-    Answer Message(const QString &, Icon, Buttons, const QString &, Answer answer) override
-    {
-        return answer;
-    }
-};
 
 long PeakResidentKiB()
 {

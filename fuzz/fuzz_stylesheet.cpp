@@ -2,7 +2,7 @@
 // one style. Reading never fails: it yields what it can.
 
 #include "app/AppState.h"
-#include "app/Prompts.h"
+#include "tests/support/SilentPrompts.h"
 #include "model/StyleObject.h"
 #include "model/StyleSheetObject.h"
 
@@ -10,19 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-class SilentPrompts : public Prompts
-{
-public:
-    Answer Message(const QString &, Icon, Buttons, const QString &, Answer answer) override
-    {
-        return answer;
-    }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Answers prompts from a script and keeps everything it was shown, so tests can read the
 // messages back. With no scripted answer left it gives the default button.
@@ -19,14 +20,39 @@ public:
         Answer defaultAnswer;
     };
 
+    // One file dialog as it was asked for.
+    struct Dialog
+    {
+        bool save;
+        QString defaultExtension;
+        QString filter;
+        QString title;
+    };
+
     QList<Answer> answers;
     QList<Shown> shown;
+    // Paths the file dialogs return in turn; an empty path or none left is a cancel.
+    QStringList paths;
+    QList<Dialog> dialogs;
 
     Answer Message(const QString &text, Icon icon, Buttons buttons, const QString &title,
                    Answer defaultAnswer = Answer::Ok) override
     {
         shown.append({text, icon, buttons, title, defaultAnswer});
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+    }
+
+    QString OpenFileName(const QString &filter, const QString &title) override
+    {
+        dialogs.append({false, QString(), filter, title});
+        return paths.isEmpty() ? QString() : paths.takeFirst();
+    }
+
+    QString SaveFileName(const QString &defaultExtension, const QString &filter,
+                         const QString &title) override
+    {
+        dialogs.append({true, defaultExtension, filter, title});
+        return paths.isEmpty() ? QString() : paths.takeFirst();
     }
 
     QStringList Texts() const

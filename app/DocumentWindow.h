@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What the document operations and the preview page need of the main window. Until the window
+// exists these calls have no receiver.
+class DocumentWindow
+{
+public:
+    virtual ~DocumentWindow() = default;
+
+    virtual void setCaption(const QString &caption) = 0;
+    virtual void ClearCodeBox() = 0;
+    virtual void UpdateStyleList() = 0;
+    virtual void UpdateSelection() = 0;
+    // Loads a local file into PreviewWindow.
+    virtual void NavigatePreview(const QString &path) = 0;
+};

@@ -1,0 +1,213 @@
+#include "app/Documents.h"
+
+#include "app/AppState.h"
+#include "app/DocumentText.h"
+#include "app/DocumentWindow.h"
+#include "app/ProductInfo.h"
+#include "app/Prompts.h"
+#include "model/StyleSheetObject.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("TovelStyle");
+const QString kUntitledSaveFilter =
+    QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|All files (*.*)|*.*");
+
+int LastSeparator(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return int(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
+#else
+    return int(path.lastIndexOf(QLatin1Char('/')));
+#endif
+}
+
+} // namespace
+
+Documents::Documents(AppState &state, Prompts &prompts) : m_state(state), m_prompts(prompts) {}
+
+QString Documents::Extension(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : path.mid(dot + 1);
+}
+
+bool Documents::IsWebPageExtension(const QString &extension)
+{
+    return extension.left(2).compare(QLatin1String("ht"), Qt::CaseInsensitive) == 0;
+}
+
+QString Documents::FileName(const QString &path)
+{
+    return path.mid(LastSeparator(path) + 1);
+}
+
+QString Documents::OpenFilter()
+{
+    return QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|"
+                          "Cascading Style Sheets (*.css)|*.css|"
+                          "Web pages (*.html, *.htm)|*.html;*.htm;*.ht?|All files (*.*)|*.*");
+}
+
+QString Documents::SaveAsFilter(const QString &documentPath)
+{
+    if (documentPath.isEmpty())
+        return kUntitledSaveFilter;
+    const QString extension = Extension(documentPath);
+    return extension.toUpper() + QStringLiteral(" files|*.") + extension.toLower() +
+           QLatin1Char('|') + kUntitledSaveFilter;
+}
+
+QString Documents::NewPagePrefix()
+{
+    return QStringLiteral("<html><head><title>TovelStyle</title><style>");
+}
+
+QString Documents::NewPageSuffix()
+{
+    return QStringLiteral("</style></head><body>\r\nThis page was created with <a href=") +
+           ProductInfo::ProductPage() +
+           QStringLiteral(">TovelStyle</a>, by Fernbrook Software.\r\n</body></html>");
+}
+
+bool Documents::QuerySaveChanges()
+{
+    if (!m_state.DocumentModified)
+        return false;
+    const Prompts::Answer answer = m_prompts.Message(
+        QStringLiteral("This document has been modified.  Would you like to save it before "
+                       "closing it?"),
+        Prompts::Icon::Question, Prompts::Buttons::YesNoCancel, kTitle, Prompts::Answer::Yes);
+    switch (answer) {
+    case Prompts::Answer::Yes:
+        SaveDocument();
+        // A failed or cancelled save must not let the caller discard the changes.
+        return m_state.DocumentModified;
+    case Prompts::Answer::No:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool Documents::NewDocument()
+{
+    if (QuerySaveChanges())
+        return false;
+    m_state.DocumentPath.clear();
+    m_state.DocumentModified = false;
+    m_state.CurrentStyle = nullptr;
+    m_state.CurrentStyleSheet = std::make_unique<StyleSheetObject>(m_state, m_prompts);
+    m_state.DocumentIsHtml = false;
+    m_state.HostPrefix.clear();
+    m_state.HostSuffix.clear();
+    m_state.DocumentEncoding = TextEncoding::Utf8;
+    UpdateTitle();
+    RefreshMainWindow();
+    return true;
+}
+
+void Documents::OpenDocument(const QString &givenPath)
+{
+    if (QuerySaveChanges())
+        return;
+    QString path = givenPath;
+    if (path.isEmpty()) {
+        path = ShowOpenDialog(OpenFilter(), QStringLiteral("Open stylesheet"));
+        if (path.isEmpty())
+            return;
+    }
+    m_state.DocumentModified = false;
+    NewDocument();
+    m_state.DocumentIsHtml = IsWebPageExtension(Extension(path));
+
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (!ReadDocumentFile(path, text, encoding)) {
+        m_state.DocumentPath.clear();
+        m_state.DocumentModified = false;
+        NewDocument();
+        m_prompts.Message(
+            QStringLiteral("There was an error opening the file you specified.  You may not be "
+                           "allowed to view this file, or it may be in use by another program."),
+            Prompts::Icon::Critical, Prompts::Buttons::Ok, kTitle);
+        return;
+    }
+    // The path comes first: reading a page that is not written properly clears it again.
+    m_state.DocumentPath = path;
+    m_state.DocumentEncoding = encoding;
+    m_state.CurrentStyleSheet->setCode(std::move(text));
+    UpdateTitle();
+    RefreshMainWindow();
+}
+
+void Documents::SaveDocument()
+{
+    if (m_state.DocumentPath.isEmpty()) {
+        SaveDocumentAs();
+        return;
+    }
+    if (WriteDocumentFile(m_state.DocumentPath, m_state.CurrentStyleSheet->Code(),
+                          m_state.DocumentEncoding)) {
+        m_state.DocumentModified = false;
+        UpdateTitle();
+        return;
+    }
+    m_prompts.Message(
+        QStringLiteral("There was a problem saving the file.  You may be out of disk space, or "
+                       "you may not be allowed to save files to the location that you "
+                       "specified."),
+        Prompts::Icon::Critical, Prompts::Buttons::Ok, QStringLiteral("Cannot save file"));
+    m_state.DocumentPath.clear();
+    SaveDocumentAs();
+}
+
+void Documents::SaveDocumentAs()
+{
+    const QString defaultExtension =
+        m_state.DocumentPath.isEmpty() ? QStringLiteral("css") : Extension(m_state.DocumentPath);
+    const QString path = ShowSaveDialog(defaultExtension, SaveAsFilter(m_state.DocumentPath),
+                                        QStringLiteral("Save stylesheet"));
+    if (path.isEmpty())
+        return;
+    m_state.DocumentPath = path;
+    if (!IsWebPageExtension(Extension(path))) {
+        m_state.DocumentIsHtml = false;
+        m_state.HostPrefix.clear();
+        m_state.HostSuffix.clear();
+    } else if (!m_state.DocumentIsHtml) {
+        m_state.DocumentIsHtml = true;
+        m_state.HostPrefix = NewPagePrefix();
+        m_state.HostSuffix = NewPageSuffix();
+    }
+    SaveDocument();
+}
+
+void Documents::UpdateTitle()
+{
+    if (!m_window)
+        return;
+    m_window->setCaption(m_state.DocumentPath.isEmpty()
+                             ? kTitle
+                             : FileName(m_state.DocumentPath) + QStringLiteral(" - ") + kTitle);
+}
+
+void Documents::RefreshMainWindow()
+{
+    if (!m_window)
+        return;
+    m_window->ClearCodeBox();
+    m_window->UpdateStyleList();
+    m_window->UpdateSelection();
+}
+
+QString Documents::ShowOpenDialog(const QString &filter, const QString &title)
+{
+    return m_prompts.OpenFileName(filter, title);
+}
+
+QString Documents::ShowSaveDialog(const QString &defaultExtension, const QString &filter,
+                                  const QString &title)
+{
+    return m_prompts.SaveFileName(defaultExtension, filter, title);
+}

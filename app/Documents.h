@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+struct AppState;
+class DocumentWindow;
+class Prompts;
+
+// The operations on the one open document: new, open, save, save as and the prompt that
+// protects unsaved changes. They work on the application state and reach the main window only
+// through DocumentWindow, which may be absent until the window exists.
+class Documents
+{
+public:
+    Documents(AppState &state, Prompts &prompts);
+
+    void setWindow(DocumentWindow *window) { m_window = window; }
+
+    // False when the user cancelled the save-changes prompt.
+    bool NewDocument();
+    // An empty path asks with the open dialog.
+    void OpenDocument(const QString &path);
+    // True when the caller must stop: the user cancelled, or chose to save and the document
+    // still holds unsaved changes afterwards.
+    bool QuerySaveChanges();
+    void SaveDocument();
+    void SaveDocumentAs();
+    void UpdateTitle();
+    void RefreshMainWindow();
+
+    QString ShowOpenDialog(const QString &filter, const QString &title);
+    QString ShowSaveDialog(const QString &defaultExtension, const QString &filter,
+                           const QString &title);
+
+    // The text after the last dot anywhere in the path; empty without a dot.
+    static QString Extension(const QString &path);
+    static bool IsWebPageExtension(const QString &extension);
+    // The file name part of a path: the text after its last separator.
+    static QString FileName(const QString &path);
+    static QString SaveAsFilter(const QString &documentPath);
+    static QString NewPagePrefix();
+    static QString NewPageSuffix();
+    static QString OpenFilter();
+
+private:
+    AppState &m_state;
+    Prompts &m_prompts;
+    DocumentWindow *m_window = nullptr;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+struct AppState;
+class DocumentWindow;
+
+// The page the preview pane shows: the template filled with the current style, or the welcome
+// page, written to the preview file and loaded into PreviewWindow.
+namespace PreviewPage {
+
+// The bytes of a resource compiled into the program, as Latin-1 text.
+QString LoadResourceText(const QString &name, const QString &type);
+
+// The template filled for the current style. The selector is HTML-escaped where it lands in
+// the title and the sample line, and the declarations cannot end the style element; characters
+// beyond ASCII are written as references, so the page reads the same in any character set.
+QString StylePreviewText(const AppState &state);
+
+void ShowStylePreview(const AppState &state, DocumentWindow *window);
+void ShowWelcomePage(const AppState &state, DocumentWindow *window);
+
+// The folder of a path with its trailing separator, or empty.
+QString FolderOfPath(const QString &path);
+
+// Creates the preview file exclusively under a unique "QZ-" name with the extension ".html" in
+// the folder, so nobody else can have placed a file or a link there first. Empty on failure.
+QString CreatePreviewFile(const QString &folder);
+
+// Writes the whole page; every failure is ignored and the file simply keeps what it had.
+void WritePreviewFile(const QString &path, const QString &text);
+
+} // namespace PreviewPage

@@ -1,0 +1,44 @@
+#include "app/Startup.h"
+
+#include "app/AppState.h"
+#include "app/PreviewPage.h"
+#include "model/TextHelpers.h"
+
+#include <QDir>
+
+namespace Startup {
+
+QString StripQuotes(const QString &text)
+{
+    const QChar quote = QLatin1Char('"');
+    QString working = text.startsWith(quote) ? text.mid(1) : text;
+    if (text.endsWith(quote))
+        working.chop(1);
+    return working;
+}
+
+QString CommandLinePath(const QString &arguments)
+{
+    const QString trimmed = TextHelpers::TrimSpaces(arguments).toString();
+    // A lone quotation mark is both the first and the last character: nothing is left.
+    if (trimmed == QLatin1String("\""))
+        return {};
+    return TextHelpers::TrimSpaces(StripQuotes(trimmed)).toString();
+}
+
+void CompleteHelpFilePath(AppState &state, const QString &programFolder)
+{
+    if (state.HelpFilePath.contains(QDir::separator()))
+        return;
+    state.HelpFilePath = QDir::toNativeSeparators(programFolder) + QDir::separator() +
+                         state.HelpFilePath;
+}
+
+void PreparePreview(AppState &state, const QString &tempFolder)
+{
+    state.PreviewFilePath = PreviewPage::CreatePreviewFile(TextHelpers::TrimSpaces(tempFolder).toString());
+    state.PreviewTemplate =
+        PreviewPage::LoadResourceText(QStringLiteral("PreviewWindow"), QStringLiteral("File"));
+}
+
+} // namespace Startup

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+struct AppState;
+
+// The pieces of start-up that need no window.
+namespace Startup {
+
+// Removes one leading and one trailing quotation mark, each on its own.
+QString StripQuotes(const QString &text);
+
+// The document path named by the command-line text after the program name: blanks trimmed,
+// one pair of quotation marks removed, trimmed again. The whole text is one path.
+QString CommandLinePath(const QString &arguments);
+
+// A help-file setting without a folder gets the program's folder in front of it.
+void CompleteHelpFilePath(AppState &state, const QString &programFolder);
+
+// Fills PreviewFilePath with a new exclusive file in the temporary folder and PreviewTemplate
+// with the template resource.
+void PreparePreview(AppState &state, const QString &tempFolder);
+
+} // namespace Startup

@@ -1,0 +1,735 @@
+#include "ui/main/MainForm.h"
+
+#include "app/AppState.h"
+#include "app/Desktop.h"
+#include "app/Documents.h"
+#include "app/FBRegistry.h"
+#include "app/PreviewPage.h"
+#include "app/Prompts.h"
+#include "app/ShellOpen.h"
+#include "model/StyleSheetObject.h"
+#include "ui/main/AboutForm.h"
+#include "ui/main/StyleListDelegate.h"
+#include "ui/main/ToolbarIcons.h"
+#include "ui/main/WelcomePanel.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+const QString kTitle = QStringLiteral("TovelStyle");
+const QString kAppPathsKey =
+    QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
+constexpr int kKeyRole = Qt::UserRole;
+
+struct PageButtonText
+{
+    const char *caption;
+    const char *key;
+    const char *icon;
+    const char *tooltip;
+};
+
+const PageButtonText kPageButtons[6] = {
+    {"Text", "Text", "Text", "Text properties"},
+    {"Box", "Box", "Box", "Box and paragraph properties"},
+    {"Back", "Back", "Background", "Background properties"},
+    {"Size", "Position", "Position", "Size and layout properties"},
+    {"Misc", "Misc", "Misc", "Miscellaneous properties"},
+    {"Other", "Other", "Other", "Other properties"},
+};
+
+bool IsNumber(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)? *$"));
+    return number.match(text).hasMatch();
+}
+
+QFont WindowFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+} // namespace
+
+MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Documents &documents,
+                   QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_prompts(prompts), m_desktop(desktop),
+      m_documents(documents)
+{
+    setWindowTitle(kTitle);
+    setWindowIcon(ToolbarIcons::Icon(QStringLiteral("Style")));
+    setFont(WindowFont());
+    setAcceptDrops(true);
+    CreateControls();
+    CreateMenus();
+    resize(528, 440);
+    setMinimumSize(461, 400);
+    Load();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::CreateControls()
+{
+    Client = new QWidget(this);
+    setCentralWidget(Client);
+    Client->installEventFilter(this);
+
+    MenuDividerBar = new QFrame(Client);
+    MenuDividerBar->setFrameShape(QFrame::HLine);
+    MenuDividerBar->setFrameShadow(QFrame::Sunken);
+    MenuDividerBar->setGeometry(-3, 0, 2000, 2);
+
+    CreateFileToolbar();
+
+    // The label lies beneath the list and shows through while the list is hidden.
+    FakeStyleList = new QLabel(QStringLiteral("Please wait..."), Client);
+    FakeStyleList->setEnabled(false);
+    FakeStyleList->setFrameShape(QFrame::Box);
+    FakeStyleList->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FakeStyleList->setGeometry(0, 26, 177, 254);
+
+    StyleList = new QTreeWidget(Client);
+    StyleList->setObjectName(QStringLiteral("StyleList"));
+    StyleList->setGeometry(0, 26, 177, 254);
+    StyleList->setHeaderHidden(true);
+    StyleList->setRootIsDecorated(false);
+    StyleList->setColumnCount(1);
+    StyleList->setSelectionMode(QAbstractItemView::SingleSelection);
+    StyleList->setEditTriggers(QAbstractItemView::SelectedClicked |
+                               QAbstractItemView::EditKeyPressed);
+    StyleList->header()->setSortIndicator(0, Qt::AscendingOrder);
+    StyleList->setSortingEnabled(true);
+    StyleList->setIconSize(QSize(16, 16));
+    StyleList->setItemDelegate(new StyleListDelegate(
+        [this](const QString &newString) { return AfterLabelEdit(newString); }, StyleList));
+    connect(StyleList, &QTreeWidget::currentItemChanged, this, &MainForm::SelectedNodeChanged);
+
+    CreateEditPanel();
+
+    PreviewWindow = new QWebEngineView(Client);
+    PreviewWindow->setToolTip(QStringLiteral("Style preview area"));
+    PreviewWindow->setGeometry(0, 284, 135, 153);
+    // Document text must never run code in the preview.
+    PreviewWindow->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    PreviewWindow->setAcceptDrops(false);
+    PreviewWindow->setContextMenuPolicy(Qt::NoContextMenu);
+
+    CodeBox = new QPlainTextEdit(Client);
+    CodeBox->setGeometry(192, 284, 249, 145);
+    CodeBox->setReadOnly(true);
+    CodeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    CodeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CodeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont code(QStringLiteral("Courier New"));
+    code.setStyleHint(QFont::TypeWriter);
+    code.setPointSizeF(8.25);
+    CodeBox->setFont(code);
+    CodeBox->viewport()->setCursor(Qt::ArrowCursor);
+    CodeBox->setToolTip(QStringLiteral("Displays the CSS code for this style."));
+    CodeBox->setAcceptDrops(false);
+
+    ResortTimer = new QTimer(this);
+    ResortTimer->setSingleShot(true);
+    ResortTimer->setInterval(100);
+    connect(ResortTimer, &QTimer::timeout, this, &MainForm::ResortTimerTick);
+    PreviewTimer = new QTimer(this);
+    PreviewTimer->setSingleShot(true);
+    PreviewTimer->setInterval(1000);
+    connect(PreviewTimer, &QTimer::timeout, this, &MainForm::PreviewTimerTick);
+}
+
+void MainForm::CreateFileToolbar()
+{
+    FileToolbar = new QToolBar(Client);
+    FileToolbar->setObjectName(QStringLiteral("FileToolbar"));
+    FileToolbar->setIconSize(QSize(16, 16));
+    FileToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    FileToolbar->setMovable(false);
+    FileToolbar->setFloatable(false);
+    FileToolbar->setContentsMargins(0, 0, 0, 0);
+    struct Button
+    {
+        const char *key;
+        const char *icon;
+        const char *tooltip;
+    };
+    const Button buttons[] = {
+        {"New", "New", "New stylesheet"},
+        {"Open", "Open", "Open stylesheet or HTML file"},
+        {"Save", "Save", "Save stylesheet"},
+        {nullptr, nullptr, nullptr},
+        {"AddStyle", "NewStyle", "Add style"},
+        {"RemoveStyle", "RemoveStyle", "Remove style"},
+        {nullptr, nullptr, nullptr},
+        {"Preview", "Preview", "Preview style in browser"},
+        {nullptr, nullptr, nullptr},
+        {"Help", "Help", "TovelStyle Help"},
+    };
+    for (const Button &button : buttons) {
+        if (!button.key) {
+            FileToolbar->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(button.key);
+        QAction *action = FileToolbar->addAction(ToolbarIcons::Icon(QString::fromLatin1(button.icon)),
+                                                 QString());
+        action->setObjectName(QStringLiteral("FileToolbar.") + key);
+        action->setToolTip(QString::fromLatin1(button.tooltip));
+        connect(action, &QAction::triggered, this, [this, key] { FileToolbarClick(key); });
+    }
+    const int width = qMax(185, FileToolbar->sizeHint().width());
+    FileToolbar->setGeometry(0, 3, width, 22);
+}
+
+void MainForm::CreateEditPanel()
+{
+    StyleEditPanel = new QFrame(Client);
+    StyleEditPanel->setFrameShape(QFrame::NoFrame);
+    StyleEditPanel->setGeometry(184, 3, 264, 277);
+
+    // Beneath the pages, so it shows only while every page is hidden.
+    Welcome = new WelcomePanel(StyleEditPanel);
+    Welcome->setGeometry(0, 0, 264, 277);
+
+    // Six page buttons side by side, captions under their pictures, one pressed at a time.
+    StyleToolbar = new QWidget(StyleEditPanel);
+    StyleToolbar->setObjectName(QStringLiteral("StyleToolbar"));
+    StyleToolbar->setGeometry(0, 1, 264, 36);
+    m_pageGroup = new QActionGroup(this);
+    m_pageGroup->setExclusive(true);
+    for (int page = 1; page <= 6; ++page) {
+        const PageButtonText &button = kPageButtons[page - 1];
+        auto *action = new QAction(ToolbarIcons::Icon(QString::fromLatin1(button.icon)),
+                                   QString::fromLatin1(button.caption), this);
+        action->setObjectName(QStringLiteral("StyleToolbar.") + QString::fromLatin1(button.key));
+        action->setToolTip(QString::fromLatin1(button.tooltip));
+        action->setCheckable(true);
+        action->setEnabled(false);
+        m_pageGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, page] { StyleToolbarClick(page); });
+        auto *tool = new QToolButton(StyleToolbar);
+        tool->setDefaultAction(action);
+        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        tool->setAutoRaise(true);
+        tool->setIconSize(QSize(16, 16));
+        tool->setGeometry((page - 1) * 44, 0, 44, 36);
+    }
+
+    StyleDivider = new QFrame(StyleEditPanel);
+    StyleDivider->setFrameShape(QFrame::HLine);
+    StyleDivider->setFrameShadow(QFrame::Sunken);
+    StyleDivider->setGeometry(-3, 40, 280, 2);
+
+    for (int page = 0; page < 6; ++page) {
+        PropertyFrame[page] = new QFrame(StyleEditPanel);
+        PropertyFrame[page]->setObjectName(QStringLiteral("PropertyFrame%1").arg(page + 1));
+        PropertyFrame[page]->setFrameShape(QFrame::NoFrame);
+        // A page covers the welcome note beneath it.
+        PropertyFrame[page]->setAutoFillBackground(true);
+        PropertyFrame[page]->setGeometry(0, 45, 265, 161);
+        PropertyFrame[page]->hide();
+    }
+}
+
+QAction *MainForm::AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
+                               const QKeySequence &shortcut, void (MainForm::*command)())
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    // Shortcuts work wherever the focus is in the window, the style list's editor included.
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, command);
+    return action;
+}
+
+void MainForm::CreateMenus()
+{
+    FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    connect(FileMenu, &QMenu::aboutToShow, this, &MainForm::FileMenuOpening);
+    AddMenuItem(FileMenu, QStringLiteral("NewFileItem"), QStringLiteral("&New"), {},
+                &MainForm::FileNewCommand);
+    AddMenuItem(FileMenu, QStringLiteral("NewFromClipboardItem"),
+                QStringLiteral("New from clipboard"), {}, &MainForm::NewFromClipboard);
+    AddMenuItem(FileMenu, QStringLiteral("OpenFileItem"), QStringLiteral("&Open..."),
+                QKeySequence(Qt::CTRL | Qt::Key_O), &MainForm::FileOpenCommand);
+    AddMenuItem(FileMenu, QStringLiteral("SaveFileItem"), QStringLiteral("&Save"),
+                QKeySequence(Qt::CTRL | Qt::Key_S), &MainForm::FileSaveCommand);
+    AddMenuItem(FileMenu, QStringLiteral("SaveFileAsItem"), QStringLiteral("Save &as..."), {},
+                &MainForm::FileSaveAsCommand);
+    FileMenu->addSeparator()->setObjectName(QStringLiteral("FileDiv1"));
+    AddMenuItem(FileMenu, QStringLiteral("ExitItem"), QStringLiteral("E&xit"), {},
+                &MainForm::FileExitCommand);
+
+    StyleMenu = menuBar()->addMenu(QStringLiteral("&Style"));
+    StyleMenu->setObjectName(QStringLiteral("StyleMenu"));
+    AddMenuItem(StyleMenu, QStringLiteral("NewStyleItem"), QStringLiteral("&New style"),
+                QKeySequence(Qt::CTRL | Qt::Key_N), &MainForm::NewStyle);
+    AddMenuItem(StyleMenu, QStringLiteral("RenameStyleItem"), QStringLiteral("Rena&me style"),
+                QKeySequence(Qt::Key_F2), &MainForm::RenameStyle);
+    AddMenuItem(StyleMenu, QStringLiteral("RemoveStyleItem"), QStringLiteral("&Remove style"), {},
+                &MainForm::RemoveStyle);
+    StyleMenu->addSeparator()->setObjectName(QStringLiteral("StyleDiv1"));
+    AddMenuItem(StyleMenu, QStringLiteral("PreviewStyleItem"),
+                QStringLiteral("&Preview in browser"), QKeySequence(Qt::Key_F11),
+                &MainForm::PreviewInBrowser);
+
+    HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    AddMenuItem(HelpMenu, QStringLiteral("HelpItem"), QStringLiteral("&Help Topics"),
+                QKeySequence(Qt::Key_F1), &MainForm::ShowHelp);
+    HelpMenu->addSeparator()->setObjectName(QStringLiteral("HelpDiv"));
+    AddMenuItem(HelpMenu, QStringLiteral("AboutItem"), QStringLiteral("&About TovelStyle..."), {},
+                &MainForm::ShowAbout);
+}
+
+void MainForm::Load()
+{
+    {
+        // The default value of the program's application-paths key names the program, so
+        // other programs can find it; the key closes when the registry object goes.
+        FBRegistry registry;
+        registry.setRootPath(kAppPathsKey + QStringLiteral("TovelStyle.exe"));
+        registry.setValue(QString(),
+                          QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
+    }
+    m_editPanelWidth = StyleEditPanel->width();
+    m_editPanelBottom = StyleEditPanel->y() + StyleEditPanel->height();
+    for (QFrame *page : PropertyFrame)
+        page->move(0, page->y());
+    StyleToolbar->setFont(StyleList->font());
+    PreviewPage::ShowWelcomePage(m_state, this);
+}
+
+QAction *MainForm::Action(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+QAction *MainForm::PageButton(int page) const
+{
+    return m_pageGroup->actions().value(page - 1);
+}
+
+QString MainForm::NodeKey(const QTreeWidgetItem *node)
+{
+    return node ? node->data(0, kKeyRole).toString() : QString();
+}
+
+// ---- DocumentWindow ----
+
+void MainForm::setCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+void MainForm::ClearCodeBox()
+{
+    CodeBox->clear();
+}
+
+void MainForm::NavigatePreview(const QString &path)
+{
+    PreviewWindow->load(QUrl::fromLocalFile(path));
+}
+
+QTreeWidgetItem *MainForm::AddNode(const QString &selector)
+{
+    auto *node = new QTreeWidgetItem(QStringList{selector});
+    node->setData(0, kKeyRole, selector);
+    node->setIcon(0, ToolbarIcons::Icon(QStringLiteral("Style")));
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    return node;
+}
+
+void MainForm::UpdateStyleList()
+{
+    m_updating = true;
+    StyleList->hide();
+    StyleList->setSortingEnabled(false);
+    StyleList->clear();
+    QList<QTreeWidgetItem *> nodes;
+    const std::vector<StyleObject *> styles = m_state.CurrentStyleSheet->NewEnum();
+    nodes.reserve(qsizetype(styles.size()));
+    for (const StyleObject *style : styles)
+        nodes.append(AddNode(style->Selector()));
+    StyleList->addTopLevelItems(nodes);
+    StyleList->setSortingEnabled(true);
+    StyleList->show();
+    m_updating = false;
+}
+
+void MainForm::SelectedNodeChanged()
+{
+    if (!m_updating)
+        UpdateSelection();
+}
+
+void MainForm::UpdateSelection()
+{
+    m_updating = true;
+    QTreeWidgetItem *node = StyleList->currentItem();
+    if (!node) {
+        m_pageGroup->setExclusive(false);
+        for (int page = 1; page <= 6; ++page) {
+            PropertyFrame[page - 1]->hide();
+            PageButton(page)->setChecked(false);
+            PageButton(page)->setEnabled(false);
+        }
+        m_pageGroup->setExclusive(true);
+        m_state.CurrentStyle = nullptr;
+    } else {
+        if (!node->isSelected())
+            node->setSelected(true);
+        if (!m_state.CurrentStyle) {
+            for (int page = 1; page <= 6; ++page) {
+                PropertyFrame[page - 1]->hide();
+                PageButton(page)->setEnabled(true);
+            }
+            PropertyFrame[0]->show();
+            PageButton(1)->setChecked(true);
+        } else {
+            for (int page = 1; page <= 5; ++page)
+                PageButton(page)->setEnabled(true);
+        }
+        m_state.CurrentStyle = m_state.CurrentStyleSheet->Style(NodeKey(node));
+    }
+
+    const bool styleCurrent = m_state.CurrentStyle != nullptr;
+    StyleMenu->setEnabled(true);
+    Action(QStringLiteral("FileToolbar.AddStyle"))->setEnabled(true);
+    for (const char *name : {"FileToolbar.RemoveStyle", "FileToolbar.Preview", "RemoveStyleItem",
+                             "RenameStyleItem", "PreviewStyleItem"})
+        Action(QString::fromLatin1(name))->setEnabled(styleCurrent);
+
+    CodeBox->setPlainText(styleCurrent ? m_state.CurrentStyle->Code() : QString());
+    LoadEditors();
+    PreviewPage::ShowStylePreview(m_state, this);
+    m_updating = false;
+}
+
+void MainForm::LoadEditors()
+{
+    if (!m_state.CurrentStyle)
+        return;
+    // A typed change still waiting for its refresh is shown by the reload instead.
+    PreviewTimer->stop();
+}
+
+void MainForm::StyleToolbarClick(int page)
+{
+    for (int index = 1; index <= 6; ++index)
+        PropertyFrame[index - 1]->setVisible(index == page);
+    PageButton(page)->setChecked(true);
+    if (page == 6)
+        LoadEditors();
+}
+
+void MainForm::UpdateStyle(const QString &cssAttribute, const QString &value, bool wait)
+{
+    if (m_updating || !m_state.CurrentStyle)
+        return;
+    m_state.CurrentStyle->setStyle(cssAttribute, value.trimmed());
+    if (wait)
+        PreviewTimer->start();
+    else
+        PreviewTimerTick();
+}
+
+void MainForm::PreviewTimerTick()
+{
+    PreviewTimer->stop();
+    // The selection may have been cleared while the timer ran.
+    CodeBox->setPlainText(m_state.CurrentStyle ? m_state.CurrentStyle->Code() : QString());
+    PreviewPage::ShowStylePreview(m_state, this);
+}
+
+void MainForm::ResortTimerTick()
+{
+    ResortTimer->stop();
+    StyleList->setSortingEnabled(false);
+    StyleList->setSortingEnabled(true);
+}
+
+// ---- Style commands ----
+
+void MainForm::NewStyle()
+{
+    const QString name = m_state.CurrentStyleSheet->UniqueName(QStringLiteral(".NewClass"));
+    m_state.CurrentStyleSheet->Add(name);
+    QTreeWidgetItem *node = AddNode(name);
+    // The pages keep the previous style until the new name is accepted or a node is clicked.
+    m_updating = true;
+    StyleList->addTopLevelItem(node);
+    StyleList->scrollToItem(node);
+    StyleList->setCurrentItem(node);
+    m_updating = false;
+    StyleList->editItem(node);
+    m_state.DocumentModified = true;
+}
+
+void MainForm::RenameStyle()
+{
+    if (m_state.CurrentStyle && StyleList->currentItem())
+        StyleList->editItem(StyleList->currentItem());
+}
+
+bool MainForm::AfterLabelEdit(const QString &newString)
+{
+    const QString name = newString.trimmed();
+    QString refusal;
+    if (name.isEmpty()) {
+        refusal = QStringLiteral("You must give this style a name.");
+    } else if (m_state.CurrentStyleSheet->Style(name)) {
+        refusal = QStringLiteral(
+            "There is already a style in this stylesheet with this name.  You cannot have two "
+            "styles with the same name.  Please choose a different name for this style.");
+    } else if (IsNumber(newString)) {
+        refusal = QStringLiteral(
+            "You cannot give this name to a style.  (The selector you typed is invalid.)");
+    }
+    QTreeWidgetItem *node = StyleList->currentItem();
+    if (refusal.isEmpty() && node) {
+        if (StyleObject *style = m_state.CurrentStyleSheet->Style(NodeKey(node))) {
+            style->setSelector(name);
+            node->setData(0, kKeyRole, name);
+            m_state.DocumentModified = true;
+            UpdateSelection();
+            ResortTimer->start();
+            return false;
+        }
+    }
+    if (refusal.isEmpty())
+        return true;
+    m_prompts.Message(refusal, Prompts::Icon::Exclamation, Prompts::Buttons::Ok, kTitle);
+    return true;
+}
+
+void MainForm::RemoveStyle()
+{
+    if (!m_state.CurrentStyle)
+        return;
+    if (m_prompts.Message(QStringLiteral("Are you sure you wish to permanently remove this style "
+                                         "from the stylesheet?"),
+                          Prompts::Icon::Question, Prompts::Buttons::YesNo, kTitle,
+                          Prompts::Answer::No) != Prompts::Answer::Yes)
+        return;
+    const QString selector = m_state.CurrentStyle->Selector();
+    m_state.CurrentStyle = nullptr;
+    m_state.CurrentStyleSheet->Remove(selector);
+    m_updating = true;
+    for (int i = 0; i < StyleList->topLevelItemCount(); ++i) {
+        if (NodeKey(StyleList->topLevelItem(i)) == selector) {
+            delete StyleList->takeTopLevelItem(i);
+            break;
+        }
+    }
+    m_updating = false;
+    UpdateSelection();
+    m_state.DocumentModified = true;
+}
+
+void MainForm::NewFromClipboard()
+{
+    const QString text = m_desktop.ClipboardText();
+    if (text.isEmpty())
+        return;
+    if (m_documents.QuerySaveChanges())
+        return;
+    m_state.DocumentPath.clear();
+    m_state.DocumentModified = true;
+    m_state.CurrentStyle = nullptr;
+    m_state.CurrentStyleSheet = std::make_unique<StyleSheetObject>(m_state, m_prompts);
+    m_documents.UpdateTitle();
+    CodeBox->clear();
+    m_state.DocumentIsHtml = false;
+    m_state.HostPrefix.clear();
+    m_state.HostSuffix.clear();
+    m_state.DocumentEncoding = TextEncoding::Utf8;
+    m_state.CurrentStyleSheet->setCode(text);
+    if (m_state.CurrentStyleSheet->Count() > 0) {
+        UpdateStyleList();
+        UpdateSelection();
+        return;
+    }
+    m_state.DocumentModified = false;
+    UpdateStyleList();
+    UpdateSelection();
+    m_prompts.Message(QStringLiteral("The clipboard did not contain any CSS style information."),
+                      Prompts::Icon::Exclamation, Prompts::Buttons::Ok, kTitle);
+}
+
+void MainForm::PreviewInBrowser()
+{
+    ShellOpen(m_desktop, m_state.PreviewFilePath);
+}
+
+// ---- File commands, help, about ----
+
+void MainForm::FileToolbarClick(const QString &key)
+{
+    const QString command = key.toLower();
+    if (command == QLatin1String("new"))
+        m_documents.NewDocument();
+    else if (command == QLatin1String("open"))
+        m_documents.OpenDocument(QString());
+    else if (command == QLatin1String("save"))
+        m_documents.SaveDocument();
+    else if (command == QLatin1String("addstyle"))
+        NewStyle();
+    else if (command == QLatin1String("removestyle"))
+        RemoveStyle();
+    else if (command == QLatin1String("preview"))
+        PreviewInBrowser();
+    else if (command == QLatin1String("help"))
+        ShowHelp();
+}
+
+void MainForm::FileNewCommand()
+{
+    m_documents.NewDocument();
+}
+
+void MainForm::FileOpenCommand()
+{
+    m_documents.OpenDocument(QString());
+}
+
+void MainForm::FileSaveCommand()
+{
+    m_documents.SaveDocument();
+}
+
+void MainForm::FileSaveAsCommand()
+{
+    m_documents.SaveDocumentAs();
+}
+
+void MainForm::FileExitCommand()
+{
+    close();
+}
+
+void MainForm::FileMenuOpening()
+{
+    Action(QStringLiteral("NewFromClipboardItem"))
+        ->setEnabled(!m_desktop.ClipboardText().isEmpty());
+}
+
+void MainForm::ShowHelp()
+{
+    // The help pages open in the default browser.
+    if (m_desktop.OpenUrl(QUrl::fromLocalFile(m_state.HelpFilePath).toString()))
+        return;
+    m_prompts.Message(
+        QStringLiteral("There was a problem displaying help.  Either the help file is missing, or "
+                       "your computer is missing the necessary system updates to display the "
+                       "help file correctly.  Installing a recent version of Internet Explorer on "
+                       "this computer may solve the problem.  For more information, visit "
+                       "https://www.microsoft.com/windows/internet-explorer."),
+        Prompts::Icon::Exclamation, Prompts::Buttons::Ok, kTitle);
+}
+
+void MainForm::ShowAbout()
+{
+    AboutForm about(m_desktop, this);
+    about.exec();
+}
+
+// ---- Window events ----
+
+void MainForm::ResizeStep()
+{
+    if (isMinimized())
+        return;
+    const int w = Client->width();
+    const int h = Client->height();
+    StyleList->resize(w - m_editPanelWidth - 4, StyleList->height());
+    FakeStyleList->resize(StyleList->width(), FakeStyleList->height());
+    StyleEditPanel->move(w - m_editPanelWidth, StyleEditPanel->y());
+    PreviewWindow->setGeometry(0, m_editPanelBottom + 4, w / 2 - 4, h - m_editPanelBottom - 4);
+    CodeBox->setGeometry(w / 2, m_editPanelBottom + 4, w - w / 2, h - m_editPanelBottom - 4);
+}
+
+bool MainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Client && event->type() == QEvent::Resize)
+        ResizeStep();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::closeEvent(QCloseEvent *event)
+{
+    if (m_documents.QuerySaveChanges()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_state.DeletePreviewFile();
+}
+
+QString MainForm::DroppedFilePath(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    const QString path = QDir::toNativeSeparators(urls.constFirst().toLocalFile());
+    return QFileInfo(path).isDir() ? QString() : path;
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!DroppedFilePath(event->mimeData()).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainForm::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!DroppedFilePath(event->mimeData()).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainForm::dropEvent(QDropEvent *event)
+{
+    const QString path = DroppedFilePath(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    m_documents.OpenDocument(path);
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "app/DocumentWindow.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class Desktop;
+class Documents;
+class Prompts;
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMimeData;
+class QPlainTextEdit;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWebEngineView;
+class WelcomePanel;
+struct AppState;
+
+// The program's only document window: menus, the file toolbar, the style list, the editor
+// panel, the preview pane and the code view. Controls sit at fixed places in the client area;
+// the resize step moves the ones that follow the window's size.
+class MainForm : public QMainWindow, public DocumentWindow
+{
+    Q_OBJECT
+public:
+    MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Documents &documents,
+             QWidget *parent = nullptr);
+    ~MainForm() override;
+
+    // DocumentWindow
+    void setCaption(const QString &caption) override;
+    void ClearCodeBox() override;
+    void UpdateStyleList() override;
+    void UpdateSelection() override;
+    void NavigatePreview(const QString &path) override;
+
+    // The write-back of every editor: stores the trimmed value (empty removes the attribute),
+    // then refreshes the code view and the preview at once, or a second after the last of a
+    // run of typed changes.
+    void UpdateStyle(const QString &cssAttribute, const QString &value, bool wait);
+
+    // Commands, as the menus and toolbars run them.
+    void FileToolbarClick(const QString &key);
+    void NewStyle();
+    void RenameStyle();
+    void RemoveStyle();
+    void NewFromClipboard();
+    void PreviewInBrowser();
+    void ShowHelp();
+    void ShowAbout();
+    void StyleToolbarClick(int page);
+
+    // The end of an in-place rename: true when the name is refused (the label keeps its text).
+    bool AfterLabelEdit(const QString &newString);
+
+    // The timers' ticks; tests call them instead of waiting.
+    void ResortTimerTick();
+    void PreviewTimerTick();
+
+    // The path a drop would open: exactly one local item that is not a folder; else empty.
+    static QString DroppedFilePath(const QMimeData *data);
+
+    // Moves the controls that follow the client area's size.
+    void ResizeStep();
+
+    // The key of a style list node: the selector the style is filed under.
+    static QString NodeKey(const QTreeWidgetItem *node);
+
+    QWidget *Client = nullptr;
+    QFrame *MenuDividerBar = nullptr;
+    QToolBar *FileToolbar = nullptr;
+    QTreeWidget *StyleList = nullptr;
+    QLabel *FakeStyleList = nullptr;
+    QFrame *StyleEditPanel = nullptr;
+    QWidget *StyleToolbar = nullptr;
+    QFrame *StyleDivider = nullptr;
+    std::array<QFrame *, 6> PropertyFrame{}; // pages 1 to 6 at indexes 0 to 5
+    WelcomePanel *Welcome = nullptr;
+    QWebEngineView *PreviewWindow = nullptr;
+    QPlainTextEdit *CodeBox = nullptr;
+    QTimer *ResortTimer = nullptr;
+    QTimer *PreviewTimer = nullptr;
+
+    QMenu *FileMenu = nullptr;
+    QMenu *StyleMenu = nullptr;
+    QMenu *HelpMenu = nullptr;
+
+    // A menu item or toolbar button by its name ("SaveFileItem", "FileToolbar.Save", ...).
+    QAction *Action(const QString &name) const;
+    // The page toolbar's button for pages 1 to 6.
+    QAction *PageButton(int page) const;
+
+    bool Updating() const { return m_updating; }
+    int EditPanelWidth() const { return m_editPanelWidth; }
+    int EditPanelBottom() const { return m_editPanelBottom; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    void CreateFileToolbar();
+    void CreateEditPanel();
+    void Load();
+    QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
+                         const QKeySequence &shortcut, void (MainForm::*command)());
+    void FileMenuOpening();
+    void FileNewCommand();
+    void FileOpenCommand();
+    void FileSaveCommand();
+    void FileSaveAsCommand();
+    void FileExitCommand();
+    void SelectedNodeChanged();
+    void LoadEditors();
+    QTreeWidgetItem *AddNode(const QString &selector);
+
+    AppState &m_state;
+    Prompts &m_prompts;
+    Desktop &m_desktop;
+    Documents &m_documents;
+    QActionGroup *m_pageGroup = nullptr;
+    bool m_updating = false;
+    int m_editPanelWidth = 0;
+    int m_editPanelBottom = 0;
+};

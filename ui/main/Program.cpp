@@ -1,0 +1,31 @@
+#include "ui/main/Program.h"
+
+#include "app/Startup.h"
+#include "ui/main/MainForm.h"
+
+Program::Program(Prompts &prompts, Desktop &desktop)
+    : DocumentOperations(State, prompts), m_prompts(prompts), m_desktop(desktop)
+{
+}
+
+Program::~Program()
+{
+    // The document operations must not reach a window that is gone.
+    DocumentOperations.setWindow(nullptr);
+}
+
+void Program::Main(const QString &arguments, const QString &programFolder,
+                   const QString &tempFolder, bool show)
+{
+    Startup::CompleteHelpFilePath(State, programFolder);
+    // The window's load step writes the welcome page, so the preview file comes first.
+    Startup::PreparePreview(State, tempFolder);
+    Window = std::make_unique<MainForm>(State, m_prompts, m_desktop, DocumentOperations);
+    DocumentOperations.setWindow(Window.get());
+    DocumentOperations.NewDocument();
+    const QString path = Startup::CommandLinePath(arguments);
+    if (!path.isEmpty())
+        DocumentOperations.OpenDocument(path);
+    if (show)
+        Window->show();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/Prompts.h"
+
+class QWidget;
+
+// Message boxes and file dialogs owned by the main window.
+class SystemPrompts : public Prompts
+{
+public:
+    void setOwner(QWidget *owner) { m_owner = owner; }
+
+    Answer Message(const QString &text, Icon icon, Buttons buttons, const QString &title,
+                   Answer defaultAnswer = Answer::Ok) override;
+    QString OpenFileName(const QString &filter, const QString &title) override;
+    QString SaveFileName(const QString &defaultExtension, const QString &filter,
+                         const QString &title) override;
+
+    // "description|pattern;pattern|..." as Qt writes it: "description (pattern pattern);;...".
+    static QString ToQtFilter(const QString &filter);
+
+private:
+    QWidget *m_owner = nullptr;
+};

@@ -1,0 +1,191 @@
+#include "ui/main/ToolbarIcons.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <functional>
+#include <map>
+
+namespace ToolbarIcons {
+
+namespace {
+
+// Pictures are images, not system colours: they keep their own colours on any palette.
+const QColor kInk(40, 40, 40);
+const QColor kPaper(250, 250, 250);
+const QColor kBlue(30, 90, 200);
+const QColor kRed(200, 30, 30);
+const QColor kGreen(40, 150, 60);
+const QColor kYellow(240, 200, 60);
+
+void Page(QPainter &p)
+{
+    QPainterPath path;
+    path.moveTo(3.5, 1.5);
+    path.lineTo(10.5, 1.5);
+    path.lineTo(13.5, 4.5);
+    path.lineTo(13.5, 14.5);
+    path.lineTo(3.5, 14.5);
+    path.closeSubpath();
+    p.setPen(kInk);
+    p.setBrush(kPaper);
+    p.drawPath(path);
+}
+
+void Letter(QPainter &p, const QString &text, const QColor &color, int pixelSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
+}
+
+void Plus(QPainter &p)
+{
+    p.setPen(QPen(kGreen, 2));
+    p.drawLine(11, 8, 11, 15);
+    p.drawLine(8, 11, 15, 11);
+}
+
+using Painter = std::function<void(QPainter &)>;
+
+const std::map<QString, Painter> &Painters()
+{
+    static const std::map<QString, Painter> painters = {
+        {QStringLiteral("Text"), [](QPainter &p) { Letter(p, QStringLiteral("A"), kInk, 14); }},
+        {QStringLiteral("Box"),
+         [](QPainter &p) {
+             p.setPen(kInk);
+             p.setBrush(Qt::NoBrush);
+             p.drawRect(QRectF(1.5, 1.5, 13, 13));
+             p.setPen(Qt::DashLine);
+             p.drawRect(QRectF(4.5, 4.5, 7, 7));
+         }},
+        {QStringLiteral("Background"),
+         [](QPainter &p) {
+             for (int y = 0; y < 4; ++y) {
+                 for (int x = 0; x < 4; ++x)
+                     p.fillRect(2 + x * 3, 2 + y * 3, 3, 3, (x + y) % 2 ? kBlue : kYellow);
+             }
+             p.setPen(kInk);
+             p.drawRect(QRectF(1.5, 1.5, 12, 12));
+         }},
+        {QStringLiteral("Position"),
+         [](QPainter &p) {
+             p.setPen(QPen(kInk, 1.5));
+             p.drawLine(8, 1, 8, 15);
+             p.drawLine(1, 8, 15, 8);
+             p.setBrush(kBlue);
+             p.drawRect(QRectF(9.5, 2.5, 4, 4));
+         }},
+        {QStringLiteral("Misc"),
+         [](QPainter &p) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(kInk);
+             for (int i = 0; i < 3; ++i)
+                 p.drawEllipse(QRectF(1.5 + i * 5, 6.5, 3, 3));
+         }},
+        {QStringLiteral("Other"), [](QPainter &p) { Letter(p, QStringLiteral("{}"), kBlue, 12); }},
+        {QStringLiteral("TovelPalette"),
+         [](QPainter &p) {
+             p.setPen(kInk);
+             p.setBrush(kPaper);
+             p.drawEllipse(QRectF(1.5, 2.5, 13, 11));
+             const QColor dots[] = {kRed, kGreen, kBlue, kYellow};
+             for (int i = 0; i < 4; ++i) {
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(dots[i]);
+                 p.drawEllipse(QRectF(3.5 + i * 2.5, 4.5 + (i % 2) * 4, 3, 3));
+             }
+         }},
+        {QStringLiteral("New"), [](QPainter &p) { Page(p); }},
+        {QStringLiteral("Open"),
+         [](QPainter &p) {
+             p.setPen(kInk);
+             p.setBrush(kYellow);
+             QPainterPath path;
+             path.moveTo(1.5, 3.5);
+             path.lineTo(6.5, 3.5);
+             path.lineTo(7.5, 5.5);
+             path.lineTo(14.5, 5.5);
+             path.lineTo(14.5, 13.5);
+             path.lineTo(1.5, 13.5);
+             path.closeSubpath();
+             p.drawPath(path);
+         }},
+        {QStringLiteral("Save"),
+         [](QPainter &p) {
+             p.setPen(kInk);
+             p.setBrush(kBlue);
+             p.drawRect(QRectF(1.5, 1.5, 13, 13));
+             p.setBrush(kPaper);
+             p.drawRect(QRectF(4.5, 1.5, 7, 5));
+             p.drawRect(QRectF(3.5, 9.5, 9, 5));
+         }},
+        {QStringLiteral("NewStyle"),
+         [](QPainter &p) {
+             Page(p);
+             Plus(p);
+         }},
+        {QStringLiteral("RemoveStyle"),
+         [](QPainter &p) {
+             p.setPen(QPen(kRed, 2.5));
+             p.drawLine(3, 3, 13, 13);
+             p.drawLine(13, 3, 3, 13);
+         }},
+        {QStringLiteral("Preview"),
+         [](QPainter &p) {
+             p.setPen(kInk);
+             p.setBrush(kPaper);
+             p.drawRect(QRectF(1.5, 2.5, 13, 11));
+             p.fillRect(2, 3, 13, 2, kBlue);
+             p.setPen(kGreen);
+             p.drawLine(4, 8, 12, 8);
+             p.drawLine(4, 11, 10, 11);
+         }},
+        {QStringLiteral("Help"),
+         [](QPainter &p) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(kBlue);
+             p.drawEllipse(QRectF(1, 1, 14, 14));
+             Letter(p, QStringLiteral("?"), kPaper, 12);
+         }},
+        {QStringLiteral("Style"),
+         [](QPainter &p) {
+             p.setPen(kInk);
+             p.setBrush(kYellow);
+             p.drawRect(QRectF(2.5, 3.5, 11, 9));
+             p.setPen(kInk);
+             p.drawLine(5, 6, 11, 6);
+             p.drawLine(5, 9, 9, 9);
+         }},
+    };
+    return painters;
+}
+
+} // namespace
+
+QIcon Icon(const QString &key)
+{
+    const auto found = Painters().find(key);
+    if (found == Painters().end())
+        return {};
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap pixmap(16 * scale, 16 * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        found->second(painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace ToolbarIcons
