@@ -68,7 +68,9 @@ bool WriteDocumentFile(const QString &path, const QString &text, TextEncoding &e
     TextEncoding written = encoding;
     const QByteArray bytes = EncodeDocumentText(text, written);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (a full disk, a size limit) shows in write()'s count
+    // instead of being lost in the flush at commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

@@ -47,9 +47,14 @@ bool SaveHive(const QString &hive, const QJsonObject &root)
     if (!QDir().mkpath(FBRegistry::StoreFolder()))
         return false;
     QSaveFile file(HiveFile(hive));
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write shows in write()'s count rather than vanishing at commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(QJsonDocument(root).toJson());
+    const QByteArray bytes = QJsonDocument(root).toJson();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

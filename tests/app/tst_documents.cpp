@@ -1,0 +1,443 @@
+#include "FakeWindow.h"
+#include "app/AppState.h"
+#include "app/Documents.h"
+#include "model/StyleSheetObject.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using Answer = Prompts::Answer;
+
+const QString kOpenError = QStringLiteral(
+    "There was an error opening the file you specified.  You may not be allowed to view this "
+    "file, or it may be in use by another program.");
+const QString kSaveError = QStringLiteral(
+    "There was a problem saving the file.  You may be out of disk space, or you may not be "
+    "allowed to save files to the location that you specified.");
+const QString kSavePrompt = QStringLiteral(
+    "This document has been modified.  Would you like to save it before closing it?");
+const QString kUntitledFilter =
+    QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|All files (*.*)|*.*");
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void newDocumentIsUntitledAndClean();
+    void openReadsStylesAndTitle();
+    void openTreatsExtensionsAsTheyAre_data();
+    void openTreatsExtensionsAsTheyAre();
+    void openFailureLeavesAnEmptyDocument_data();
+    void openFailureLeavesAnEmptyDocument();
+    void openWithUnsavedChangesAsksFirst();
+    void savedFilesKeepTheBytesOfUntouchedText_data();
+    void savedFilesKeepTheBytesOfUntouchedText();
+    void textLatin1CannotHoldIsSavedAsUtf8();
+    void querySaveChanges_data();
+    void querySaveChanges();
+    void saveAsDialogAndFilters_data();
+    void saveAsDialogAndFilters();
+    void saveAsChangesTheDocumentKind();
+    void failedSaveReportsAndAsksForAnotherPlace();
+    void failedWriteLeavesTheOldFile();
+
+private:
+    QString Path(const QString &name) const { return m_dir->filePath(name); }
+    void Open(const QString &path) { m_docs->OpenDocument(path); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppState> m_state;
+    ScriptedPrompts m_prompts;
+    FakeWindow m_window;
+    std::unique_ptr<Documents> m_docs;
+};
+
+void TestDocuments::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_state = std::make_unique<AppState>();
+    m_prompts = ScriptedPrompts();
+    m_window = FakeWindow();
+    m_docs = std::make_unique<Documents>(*m_state, m_prompts);
+    m_docs->setWindow(&m_window);
+    QVERIFY(m_docs->NewDocument());
+    m_window.calls.clear();
+}
+
+void TestDocuments::cleanup()
+{
+    m_docs.reset();
+    m_state.reset();
+    m_dir.reset();
+}
+
+void TestDocuments::newDocumentIsUntitledAndClean()
+{
+    WriteBytes(Path("page.html"), "<html><head><style>h1{color:red}</style></head></html>");
+    Open(Path("page.html"));
+    m_state->DocumentModified = false;
+    m_window.calls.clear();
+
+    QVERIFY(m_docs->NewDocument());
+    QCOMPARE(m_state->DocumentPath, QString());
+    QCOMPARE(m_state->DocumentModified, false);
+    QCOMPARE(m_state->DocumentIsHtml, false);
+    QCOMPARE(m_state->HostPrefix, QString());
+    QCOMPARE(m_state->HostSuffix, QString());
+    QCOMPARE(m_state->CurrentStyleSheet->Count(), 0);
+    QCOMPARE(m_state->CurrentStyle, nullptr);
+    QCOMPARE(m_window.caption, QStringLiteral("TovelStyle"));
+    QCOMPARE(m_window.calls, (QStringList{"ClearCodeBox", "UpdateStyleList", "UpdateSelection"}));
+    QVERIFY(m_prompts.shown.isEmpty());
+}
+
+void TestDocuments::openReadsStylesAndTitle()
+{
+    WriteBytes(Path("a.css"), "h1 {color: red}\r\np {margin: 0}\r\n");
+    m_prompts.paths = {Path("a.css")};
+    m_docs->OpenDocument(QString());
+
+    QCOMPARE(m_prompts.dialogs.size(), 1);
+    QCOMPARE(m_prompts.dialogs[0].save, false);
+    QCOMPARE(m_prompts.dialogs[0].title, QStringLiteral("Open stylesheet"));
+    QCOMPARE(m_prompts.dialogs[0].filter,
+             QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|Cascading Style Sheets "
+                            "(*.css)|*.css|Web pages (*.html, *.htm)|*.html;*.htm;*.ht?|All files "
+                            "(*.*)|*.*"));
+    QCOMPARE(m_state->DocumentPath, Path("a.css"));
+    QCOMPARE(m_state->CurrentStyleSheet->Count(), 2);
+    QCOMPARE(m_state->CurrentStyleSheet->Style("h1")->Style(u"color"), QStringLiteral("red"));
+    QCOMPARE(m_window.caption, QStringLiteral("a.css - TovelStyle"));
+    QCOMPARE(m_window.calls.mid(m_window.calls.size() - 3),
+             (QStringList{"ClearCodeBox", "UpdateStyleList", "UpdateSelection"}));
+
+    // A cancelled open dialog changes nothing.
+    m_docs->OpenDocument(QString());
+    QCOMPARE(m_state->DocumentPath, Path("a.css"));
+    QCOMPARE(m_state->CurrentStyleSheet->Count(), 2);
+}
+
+void TestDocuments::openTreatsExtensionsAsTheyAre_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("html");
+    QTest::newRow("upper-case page") << "page.HTM" << true;
+    QTest::newRow("htx") << "page.htx" << true;
+    QTest::newRow("stylesheet") << "site.css" << false;
+    QTest::newRow("no extension") << "plain" << false;
+    QTest::newRow("dot in the folder only") << "site.html/readme" << true;
+}
+
+void TestDocuments::openTreatsExtensionsAsTheyAre()
+{
+    QFETCH(QString, relative);
+    QFETCH(bool, html);
+    QVERIFY(QDir().mkpath(QFileInfo(Path(relative)).path()));
+    WriteBytes(Path(relative), "<html><head><style>h1{color:red}</style></head></html>");
+    Open(Path(relative));
+    QCOMPARE(m_state->DocumentIsHtml, html);
+    QCOMPARE(m_state->CurrentStyleSheet->Count(), 1);
+}
+
+void TestDocuments::openFailureLeavesAnEmptyDocument_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("missing file") << "missing.css";
+    QTest::newRow("folder") << "folder.css";
+    QTest::newRow("two quoted paths as one") << "\"a.css\" \"b.css\"";
+}
+
+void TestDocuments::openFailureLeavesAnEmptyDocument()
+{
+    QFETCH(QString, relative);
+    QVERIFY(QDir(m_dir->path()).mkdir("folder.css"));
+    WriteBytes(Path("old.css"), "h1 {color: red}");
+    Open(Path("old.css"));
+    m_state->DocumentModified = false;
+
+    Open(Path(relative));
+    QCOMPARE(m_prompts.Texts(), QStringList{kOpenError});
+    QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Critical);
+    QCOMPARE(m_prompts.shown[0].buttons, Prompts::Buttons::Ok);
+    QCOMPARE(m_prompts.shown[0].title, QStringLiteral("TovelStyle"));
+    QCOMPARE(m_state->DocumentPath, QString());
+    QCOMPARE(m_state->DocumentModified, false);
+    QCOMPARE(m_state->CurrentStyleSheet->Count(), 0);
+    QCOMPARE(m_window.caption, QStringLiteral("TovelStyle"));
+}
+
+void TestDocuments::openWithUnsavedChangesAsksFirst()
+{
+    WriteBytes(Path("a.css"), "h1 {color: red}");
+    WriteBytes(Path("b.css"), "p {margin: 0}");
+    Open(Path("a.css"));
+    m_state->CurrentStyleSheet->Style("h1")->setStyle("color", u"blue");
+    m_state->DocumentModified = true;
+
+    // Cancel: the old document stays, unchanged and modified.
+    m_prompts.answers = {Answer::Cancel};
+    Open(Path("b.css"));
+    QCOMPARE(m_prompts.Texts(), QStringList{kSavePrompt});
+    QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Question);
+    QCOMPARE(m_prompts.shown[0].buttons, Prompts::Buttons::YesNoCancel);
+    QCOMPARE(m_prompts.shown[0].defaultAnswer, Answer::Yes);
+    QCOMPARE(m_state->DocumentPath, Path("a.css"));
+    QVERIFY(m_state->DocumentModified);
+    QCOMPARE(m_state->CurrentStyleSheet->Style("h1")->Style(u"color"), QStringLiteral("blue"));
+
+    // No: the changes are dropped and the other file opens.
+    m_prompts.answers = {Answer::No};
+    Open(Path("b.css"));
+    QCOMPARE(m_state->DocumentPath, Path("b.css"));
+    QCOMPARE(m_state->DocumentModified, false);
+    QVERIFY(ReadBytes(Path("a.css")).contains("red"));
+}
+
+void TestDocuments::savedFilesKeepTheBytesOfUntouchedText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArrayList>("kept");
+    const QByteArray page = "<html><head><title>Caf\xC3\xA9 \xE2\x98\x95</title><style>\r\n"
+                            "h1 {font-family: \"Ol\xC3\xA1\"}\r\n"
+                            "</style></head><body>Gr\xC3\xBC\xC3\x9F" "e</body></html>\r\n";
+    QTest::newRow("UTF-8 page with accents")
+        << "page.html" << page
+        << QByteArray("<html><head><title>Caf\xC3\xA9 \xE2\x98\x95</title><style>")
+        << QByteArrayList{"</style></head><body>Gr\xC3\xBC\xC3\x9F" "e</body></html>\r\n",
+                          "\"Ol\xC3\xA1\""};
+    QTest::newRow("Latin-1 stylesheet")
+        << "latin.css" << QByteArray("p {content: \"\xE9t\xE9\"; font-family: Caf\xE9}\r\n")
+        << QByteArray("p  {\r\ncontent:") << QByteArrayList{"\"\xE9t\xE9\"", "Caf\xE9"};
+    QTest::newRow("byte-order mark")
+        << "bom.css" << QByteArray("\xEF\xBB\xBFh1 {color: red; font-family: \xC3\x89" "cole}")
+        << QByteArray("\xEF\xBB\xBFh1") << QByteArrayList{"\xC3\x89" "cole"};
+}
+
+void TestDocuments::savedFilesKeepTheBytesOfUntouchedText()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArrayList, kept);
+    WriteBytes(Path(name), bytes);
+    Open(Path(name));
+    m_state->DocumentModified = true;
+    m_docs->SaveDocument();
+    QCOMPARE(m_state->DocumentModified, false);
+    QVERIFY(m_prompts.shown.isEmpty());
+
+    const QByteArray saved = ReadBytes(Path(name));
+    QVERIFY2(saved.startsWith(start), saved.toPercentEncoding().constData());
+    for (const QByteArray &part : kept)
+        QVERIFY2(saved.contains(part), part.constData());
+    QCOMPARE(saved.count("\xEF\xBB\xBF"), bytes.count("\xEF\xBB\xBF"));
+
+    // Opened and saved again, nothing changes any more.
+    Open(Path(name));
+    m_docs->SaveDocument();
+    QCOMPARE(ReadBytes(Path(name)), saved);
+}
+
+void TestDocuments::textLatin1CannotHoldIsSavedAsUtf8()
+{
+    WriteBytes(Path("latin.css"), "p {font-family: Caf\xE9}");
+    Open(Path("latin.css"));
+    m_state->CurrentStyleSheet->Style("p")->setStyle("content", u"\"\u20AC\"");
+    m_docs->SaveDocument();
+    const QByteArray saved = ReadBytes(Path("latin.css"));
+    QVERIFY(saved.contains("Caf\xC3\xA9"));
+    QVERIFY(saved.contains("\"\xE2\x82\xAC\""));
+}
+
+void TestDocuments::querySaveChanges_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("savePath");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("clean: no prompt") << false << true << Answer::Yes << "" << false << false;
+    QTest::newRow("cancel") << true << true << Answer::Cancel << "" << true << false;
+    QTest::newRow("no") << true << true << Answer::No << "" << false << false;
+    QTest::newRow("yes, titled") << true << true << Answer::Yes << "" << false << true;
+    QTest::newRow("yes, untitled, saved") << true << false << Answer::Yes << "new.css" << false
+                                          << true;
+    QTest::newRow("yes, untitled, dialog cancelled")
+        << true << false << Answer::Yes << "" << true << false;
+    QTest::newRow("yes, save fails, dialog cancelled")
+        << true << true << Answer::Yes << "" << true << false;
+}
+
+void TestDocuments::querySaveChanges()
+{
+    QFETCH(bool, modified);
+    QFETCH(bool, titled);
+    QFETCH(Answer, answer);
+    QFETCH(QString, savePath);
+    QFETCH(bool, stop);
+    QFETCH(bool, saved);
+    WriteBytes(Path("a.css"), "h1 {color: red}");
+    Open(Path("a.css"));
+    m_state->CurrentStyleSheet->Style("h1")->setStyle("color", u"blue");
+    m_state->DocumentModified = modified;
+    if (!titled)
+        m_state->DocumentPath.clear();
+    if (QByteArray(QTest::currentDataTag()).contains("save fails"))
+        m_state->DocumentPath = Path("no-such-folder/a.css");
+    m_prompts.answers = {answer};
+    if (!savePath.isEmpty())
+        m_prompts.paths = {Path(savePath)};
+
+    QCOMPARE(m_docs->QuerySaveChanges(), stop);
+    QCOMPARE(m_prompts.shown.isEmpty(), !modified);
+    QCOMPARE(m_state->DocumentModified, modified && !saved);
+    if (saved) {
+        const QString written = savePath.isEmpty() ? Path("a.css") : Path(savePath);
+        QVERIFY(ReadBytes(written).contains("blue"));
+    }
+}
+
+void TestDocuments::saveAsDialogAndFilters_data()
+{
+    QTest::addColumn<QString>("documentPath");
+    QTest::addColumn<QString>("defaultExtension");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("untitled") << "" << "css" << kUntitledFilter;
+    QTest::newRow("mixed case") << "/site/site.Htm" << "Htm"
+                                << "HTM files|*.htm|" + kUntitledFilter;
+    QTest::newRow("no dot") << "/site/plain" << "" << " files|*.|" + kUntitledFilter;
+}
+
+void TestDocuments::saveAsDialogAndFilters()
+{
+    QFETCH(QString, documentPath);
+    QFETCH(QString, defaultExtension);
+    QFETCH(QString, filter);
+    m_state->DocumentPath = documentPath;
+    m_state->DocumentModified = true;
+    m_window.caption = QStringLiteral("before");
+    if (documentPath.isEmpty())
+        m_docs->SaveDocument();
+    else
+        m_docs->SaveDocumentAs();
+    QCOMPARE(m_prompts.dialogs.size(), 1);
+    QCOMPARE(m_prompts.dialogs[0].save, true);
+    QCOMPARE(m_prompts.dialogs[0].title, QStringLiteral("Save stylesheet"));
+    QCOMPARE(m_prompts.dialogs[0].defaultExtension, defaultExtension);
+    QCOMPARE(m_prompts.dialogs[0].filter, filter);
+    // Cancelled: nothing changes.
+    QCOMPARE(m_state->DocumentPath, documentPath);
+    QVERIFY(m_state->DocumentModified);
+    QCOMPARE(m_window.caption, QStringLiteral("before"));
+}
+
+void TestDocuments::saveAsChangesTheDocumentKind()
+{
+    const QByteArray page = "<html><head><style>h1{color:red}</style></head><body>x</body></html>";
+    WriteBytes(Path("page.html"), page);
+
+    // A page saved as a stylesheet loses its surroundings.
+    Open(Path("page.html"));
+    m_prompts.paths = {Path("x.css")};
+    m_docs->SaveDocumentAs();
+    QCOMPARE(m_state->DocumentIsHtml, false);
+    QCOMPARE(ReadBytes(Path("x.css")), QByteArray("h1  {\r\ncolor:\tred;\r\n}\r\n"));
+    QCOMPARE(m_window.caption, QStringLiteral("x.css - TovelStyle"));
+
+    // A stylesheet saved as a page is wrapped in the new-page template.
+    m_prompts.paths = {Path("x.html")};
+    m_docs->SaveDocumentAs();
+    QVERIFY(m_state->DocumentIsHtml);
+    const QByteArray wrapped = ReadBytes(Path("x.html"));
+    QVERIFY(wrapped.startsWith("<html><head><title>TovelStyle</title><style>"));
+    QVERIFY(wrapped.contains("h1  {\r\ncolor:\tred;\r\n}"));
+    QVERIFY(wrapped.contains("</style></head><body>\r\nThis page was created with <a href="));
+    QVERIFY(wrapped.endsWith(">TovelStyle</a>, by Fernbrook Software.\r\n</body></html>"));
+
+    // A page saved under another page name keeps its own surroundings.
+    Open(Path("page.html"));
+    m_prompts.paths = {Path("y.htm")};
+    m_docs->SaveDocumentAs();
+    const QByteArray kept = ReadBytes(Path("y.htm"));
+    QVERIFY(kept.startsWith("<html><head><style>"));
+    QVERIFY(kept.endsWith("</style></head><body>x</body></html>"));
+}
+
+void TestDocuments::failedSaveReportsAndAsksForAnotherPlace()
+{
+    WriteBytes(Path("a.css"), "h1 {color: red}");
+    Open(Path("a.css"));
+    m_state->DocumentPath = Path("no-such-folder/a.css");
+    m_state->DocumentModified = true;
+    m_docs->SaveDocument();
+    QCOMPARE(m_prompts.Texts(), QStringList{kSaveError});
+    QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Critical);
+    QCOMPARE(m_prompts.shown[0].title, QStringLiteral("Cannot save file"));
+    // The save dialog follows at once; cancelling it leaves the document untitled and
+    // modified, and the title as it was.
+    QCOMPARE(m_prompts.dialogs.size(), 1);
+    QCOMPARE(m_prompts.dialogs[0].defaultExtension, QStringLiteral("css"));
+    QCOMPARE(m_state->DocumentPath, QString());
+    QVERIFY(m_state->DocumentModified);
+    QCOMPARE(m_window.caption, QStringLiteral("a.css - TovelStyle"));
+}
+
+void TestDocuments::failedWriteLeavesTheOldFile()
+{
+    // The old file is small; the new text is larger than the file-size limit, so writing it
+    // fails part way, whoever runs the test.
+    const QByteArray old = "h1 {color: red}";
+    WriteBytes(Path("a.css"), old);
+    Open(Path("a.css"));
+    for (int i = 0; i < 200; ++i)
+        m_state->CurrentStyleSheet->Add(QStringLiteral(".rule%1").arg(i))->setStyle("color", u"blue");
+    m_state->DocumentModified = true;
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    m_docs->SaveDocument();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(m_prompts.Texts(), QStringList{kSaveError});
+    QCOMPARE(ReadBytes(Path("a.css")), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"a.css"});
+}
+
+QTEST_GUILESS_MAIN(TestDocuments)
+#include "tst_documents.moc"
