@@ -1,0 +1,260 @@
+#include "FakeWindow.h"
+#include "app/AppState.h"
+#include "app/Desktop.h"
+#include "app/PreviewPage.h"
+#include "app/ShellOpen.h"
+#include "app/Startup.h"
+#include "model/StyleSheetObject.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class RecordingDesktop : public Desktop
+{
+public:
+    QStringList opened;
+    bool OpenUrl(const QString &url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    bool StartProgram(const QString &, const QStringList &) override { return false; }
+    QString ClipboardText() const override { return {}; }
+};
+
+} // namespace
+
+class TestPreviewPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void resourcesHoldTheirExactLines_data();
+    void resourcesHoldTheirExactLines();
+    void stylePreviewFillsTheTemplate();
+    void documentTextCannotBreakOutOfThePage();
+    void baseAddressIsTheDocumentFolder_data();
+    void baseAddressIsTheDocumentFolder();
+    void noStyleShowsTheWelcomePage();
+    void previewFileIsExclusiveAndUnique();
+    void previewIsNotWrittenThroughALink();
+    void stripQuotes_data();
+    void stripQuotes();
+    void helpFilePath();
+    void shellOpenTellsFilesFromAddresses();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppState> m_state;
+    ScriptedPrompts m_prompts;
+    FakeWindow m_window;
+};
+
+void TestPreviewPage::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_state = std::make_unique<AppState>();
+    m_window = FakeWindow();
+    m_state->CurrentStyleSheet = std::make_unique<StyleSheetObject>(*m_state, m_prompts);
+    Startup::PreparePreview(*m_state, m_dir->path());
+}
+
+void TestPreviewPage::cleanup()
+{
+    m_state.reset();
+    m_dir.reset();
+}
+
+void TestPreviewPage::resourcesHoldTheirExactLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("template title") << "PreviewWindow" << 21 << 2
+                                    << "<html><head><title>TovelStyle preview: <!--NAMEOFSTYLE--></title>";
+    QTest::newRow("template rule") << "PreviewWindow" << 21 << 6 << ".QZPreview  <!--STYLEDEFINITION-->";
+    QTest::newRow("template base") << "PreviewWindow" << 21 << 9 << "<base href=\"<!--STYLESHEETFOLDER-->\" />";
+    QTest::newRow("template sample")
+        << "PreviewWindow" << 21 << 12 << "<div class=\"QZPreview\">Sample of <!--NAMEOFSTYLE--></div>";
+    QTest::newRow("template end") << "PreviewWindow" << 21 << 21 << "</body></html>";
+    QTest::newRow("welcome title") << "Welcome" << 27 << 2 << "<html><head><title>Welcome to TovelStyle</title>";
+    QTest::newRow("welcome blanks") << "Welcome" << 27 << 10 << "  ";
+    QTest::newRow("welcome rule")
+        << "Welcome" << 27 << 24
+        << "just want some help getting started, use the <b>Help</b> menu or press <b>F1</b>.";
+}
+
+void TestPreviewPage::resourcesHoldTheirExactLines()
+{
+    QFETCH(QString, name);
+    QFETCH(int, lines);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    const QString resource = PreviewPage::LoadResourceText(name, QStringLiteral("File"));
+    QVERIFY(resource.endsWith(QLatin1String("\r\n")));
+    // Every line ends in CR LF, and there is no lone LF.
+    QCOMPARE(resource.count(QLatin1String("\r\n")), lines);
+    QCOMPARE(resource.count(QLatin1Char('\n')), lines);
+    QCOMPARE(resource.split(QStringLiteral("\r\n")).at(line - 1), text);
+}
+
+void TestPreviewPage::stylePreviewFillsTheTemplate()
+{
+    StyleObject *style = m_state->CurrentStyleSheet->Add(QStringLiteral("h1"));
+    style->setStyle("color", u"red");
+    m_state->CurrentStyle = style;
+    PreviewPage::ShowStylePreview(*m_state, &m_window);
+
+    QCOMPARE(m_window.navigated, QStringList{m_state->PreviewFilePath});
+    const QString page = QString::fromLatin1(ReadBytes(m_state->PreviewFilePath));
+    QVERIFY(page.contains("<title>TovelStyle preview: h1</title>"));
+    QVERIFY(page.contains("Sample of h1</div>"));
+    QVERIFY(page.contains(".QZPreview  {\r\n  color:                  red;\r\n  }\r\n"));
+    QVERIFY(page.contains("<base href=\"\" />"));
+    QVERIFY(!page.contains("<!--"));
+
+    // A style without declarations leaves an empty block.
+    style->setStyle("color", u"");
+    QVERIFY(PreviewPage::StylePreviewText(*m_state).contains(".QZPreview  {\r\n  }\r\n"));
+}
+
+void TestPreviewPage::documentTextCannotBreakOutOfThePage()
+{
+    StyleObject *style = m_state->CurrentStyleSheet->Add(QStringLiteral("a<b>&\"c\""));
+    style->setStyle("content", u"\"</style><script>x()</script>\"");
+    style->setStyle("font-family", u"\"Caf\u00E9 \u20AC\"");
+    m_state->CurrentStyle = style;
+    const QString page = PreviewPage::StylePreviewText(*m_state);
+
+    QVERIFY(page.contains("preview: a&lt;b&gt;&amp;&quot;c&quot;</title>"));
+    QVERIFY(page.contains("Sample of a&lt;b&gt;&amp;&quot;c&quot;</div>"));
+    // The declarations reach CSS unchanged, but cannot close the style element.
+    QVERIFY(page.contains("\"<\\/style><script>x()<\\/script>\""));
+    QCOMPARE(page.count(QLatin1String("</style>")), 1);
+    // Characters beyond ASCII are escaped, so the page's stated character set cannot garble them.
+    QVERIFY(page.contains("\"Caf\\e9  \\20ac \""));
+    for (QChar c : page)
+        QVERIFY(c.unicode() < 0x80);
+}
+
+void TestPreviewPage::baseAddressIsTheDocumentFolder_data()
+{
+    QTest::addColumn<QString>("documentPath");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("untitled") << "" << "" << "";
+    QTest::newRow("saved") << "/site/css/a.css" << "/site/css/" << "file:///site/css/";
+    QTest::newRow("odd characters") << "/my site/#1 \"x\"/a.css" << "/my site/#1 \"x\"/"
+                                    << "file:///my%20site/%231%20%22x%22/";
+    QTest::newRow("root only") << "/a.css" << "" << "";
+    QTest::newRow("no folder") << "a.css" << "" << "";
+}
+
+void TestPreviewPage::baseAddressIsTheDocumentFolder()
+{
+    QFETCH(QString, documentPath);
+    QFETCH(QString, folder);
+    QFETCH(QString, base);
+    QCOMPARE(PreviewPage::FolderOfPath(documentPath), folder);
+    m_state->DocumentPath = documentPath;
+    m_state->CurrentStyle = m_state->CurrentStyleSheet->Add(QStringLiteral("p"));
+    QVERIFY(PreviewPage::StylePreviewText(*m_state).contains("<base href=\"" + base + "\" />"));
+}
+
+void TestPreviewPage::noStyleShowsTheWelcomePage()
+{
+    PreviewPage::ShowStylePreview(*m_state, &m_window);
+    QCOMPARE(m_window.navigated, QStringList{m_state->PreviewFilePath});
+    QCOMPARE(QString::fromLatin1(ReadBytes(m_state->PreviewFilePath)),
+             PreviewPage::LoadResourceText(QStringLiteral("Welcome"), QStringLiteral("File")));
+}
+
+void TestPreviewPage::previewFileIsExclusiveAndUnique()
+{
+    const QString first = m_state->PreviewFilePath;
+    const QString second = PreviewPage::CreatePreviewFile(m_dir->path());
+    QVERIFY(QFileInfo(first).fileName().startsWith(QLatin1String("QZ-")));
+    QVERIFY(first.endsWith(QLatin1String(".html")));
+    QVERIFY(QFileInfo::exists(first));
+    QVERIFY(first != second);
+    // Only its owner may read it.
+    QCOMPARE(QFileInfo(first).permissions() & (QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+    QVERIFY(PreviewPage::CreatePreviewFile(m_dir->filePath("missing-folder")).isEmpty());
+
+    m_state->DeletePreviewFile();
+    QVERIFY(!QFileInfo::exists(first));
+}
+
+void TestPreviewPage::previewIsNotWrittenThroughALink()
+{
+    const QString target = m_dir->filePath("target.txt");
+    QFile(target).open(QIODevice::WriteOnly);
+    QFile::remove(m_state->PreviewFilePath);
+    QVERIFY(QFile::link(target, m_state->PreviewFilePath));
+    PreviewPage::ShowWelcomePage(*m_state, &m_window);
+    QCOMPARE(ReadBytes(target), QByteArray());
+
+    // A preview file removed by someone else is made again.
+    QFile::remove(m_state->PreviewFilePath);
+    PreviewPage::ShowWelcomePage(*m_state, &m_window);
+    QVERIFY(ReadBytes(m_state->PreviewFilePath).contains("Welcome to TovelStyle"));
+}
+
+void TestPreviewPage::stripQuotes_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("none") << "" << "";
+    QTest::newRow("blanks") << "   " << "";
+    QTest::newRow("quoted with spaces") << "  \"/my docs/a b.css\" " << "/my docs/a b.css";
+    QTest::newRow("unquoted with spaces") << "/my docs/a b.css" << "/my docs/a b.css";
+    QTest::newRow("two quoted paths") << "\"/a.css\" \"/b.css\"" << "/a.css\" \"/b.css";
+    QTest::newRow("two quotation marks") << "\"\"" << "";
+    QTest::newRow("one quotation mark") << "\"" << "";
+    QTest::newRow("leading only") << "\"/a.css" << "/a.css";
+    QTest::newRow("blanks inside quotes") << "\" /a.css \"" << "/a.css";
+}
+
+void TestPreviewPage::stripQuotes()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, path);
+    QCOMPARE(Startup::CommandLinePath(arguments), path);
+}
+
+void TestPreviewPage::helpFilePath()
+{
+    Startup::CompleteHelpFilePath(*m_state, QStringLiteral("/opt/tovel"));
+    QCOMPARE(m_state->HelpFilePath, QStringLiteral("/opt/tovel/TovelStyle.html"));
+    // A setting that already names a folder stays as it is.
+    Startup::CompleteHelpFilePath(*m_state, QStringLiteral("/elsewhere"));
+    QCOMPARE(m_state->HelpFilePath, QStringLiteral("/opt/tovel/TovelStyle.html"));
+}
+
+void TestPreviewPage::shellOpenTellsFilesFromAddresses()
+{
+    RecordingDesktop desktop;
+    ShellOpen(desktop, QStringLiteral("/tmp/QZ-1 2.html"));
+    ShellOpen(desktop, QStringLiteral("https://fernbrook.example/"));
+    QCOMPARE(desktop.opened,
+             (QStringList{"file:///tmp/QZ-1 2.html", "https://fernbrook.example/"}));
+}
+
+QTEST_GUILESS_MAIN(TestPreviewPage)
+#include "tst_previewpage.moc"
