@@ -123,7 +123,10 @@ void MainForm::CreateControls()
     StyleList->setSortingEnabled(true);
     StyleList->setIconSize(QSize(16, 16));
     StyleList->setItemDelegate(new StyleListDelegate(
-        [this](const QString &newString) { return AfterLabelEdit(newString); }, StyleList));
+        [this](const QModelIndex &index, const QString &newString) {
+            return AfterLabelEdit(newString, StyleList->itemFromIndex(index));
+        },
+        StyleList));
     connect(StyleList, &QTreeWidget::currentItemChanged, this, &MainForm::SelectedNodeChanged);
 
     CreateEditPanel();
@@ -497,8 +500,12 @@ void MainForm::RenameStyle()
         StyleList->editItem(StyleList->currentItem());
 }
 
-bool MainForm::AfterLabelEdit(const QString &newString)
+bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
 {
+    // An edit can end because another node became current (a second New style), so the
+    // edited node is not always the selected one.
+    if (!node)
+        node = StyleList->currentItem();
     const QString name = newString.trimmed();
     QString refusal;
     if (name.isEmpty()) {
@@ -511,7 +518,6 @@ bool MainForm::AfterLabelEdit(const QString &newString)
         refusal = QStringLiteral(
             "You cannot give this name to a style.  (The selector you typed is invalid.)");
     }
-    QTreeWidgetItem *node = StyleList->currentItem();
     if (refusal.isEmpty() && node) {
         if (StyleObject *style = m_state.CurrentStyleSheet->Style(NodeKey(node))) {
             style->setSelector(name);

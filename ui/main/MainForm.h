@@ -58,8 +58,9 @@ public:
     void ShowAbout();
     void StyleToolbarClick(int page);
 
-    // The end of an in-place rename: true when the name is refused (the label keeps its text).
-    bool AfterLabelEdit(const QString &newString);
+    // The end of an in-place rename of a node (the selected one when none is given): true when
+    // the name is refused and the label keeps its text.
+    bool AfterLabelEdit(const QString &newString, QTreeWidgetItem *node = nullptr);
 
     // The timers' ticks; tests call them instead of waiting.
     void ResortTimerTick();

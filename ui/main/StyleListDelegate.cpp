@@ -15,7 +15,7 @@ void StyleListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         return;
     const QString newString = line->text();
     m_ending = true;
-    const bool cancel = m_handler(newString);
+    const bool cancel = m_handler(index, newString);
     m_ending = false;
     if (!cancel)
         model->setData(index, newString, Qt::EditRole);

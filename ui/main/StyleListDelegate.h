@@ -10,8 +10,8 @@ class StyleListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    // The handler gets the text as typed and returns true to refuse it.
-    using LabelEditEnd = std::function<bool(const QString &newString)>;
+    // The handler gets the edited entry and the text as typed, and returns true to refuse it.
+    using LabelEditEnd = std::function<bool(const QModelIndex &index, const QString &newString)>;
 
     StyleListDelegate(LabelEditEnd handler, QObject *parent = nullptr);
 

@@ -1,0 +1,694 @@
+#include "app/Desktop.h"
+#include "app/FBRegistry.h"
+#include "app/PreviewPage.h"
+#include "model/StyleSheetObject.h"
+#include "support/ScriptedPrompts.h"
+#include "ui/main/AboutForm.h"
+#include "ui/main/LinkLabel.h"
+#include "ui/main/MainForm.h"
+#include "ui/main/Program.h"
+#include "ui/main/WelcomePanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QtTest>
+
+namespace {
+
+using Answer = Prompts::Answer;
+
+const QString kSavePrompt = QStringLiteral(
+    "This document has been modified.  Would you like to save it before closing it?");
+const QString kNoName = QStringLiteral("You must give this style a name.");
+const QString kDuplicate = QStringLiteral(
+    "There is already a style in this stylesheet with this name.  You cannot have two styles "
+    "with the same name.  Please choose a different name for this style.");
+const QString kInvalid =
+    QStringLiteral("You cannot give this name to a style.  (The selector you typed is invalid.)");
+const QString kRemove = QStringLiteral(
+    "Are you sure you wish to permanently remove this style from the stylesheet?");
+
+class FakeDesktop : public Desktop
+{
+public:
+    QStringList opened;
+    bool openSucceeds = true;
+    QString clipboard;
+
+    bool OpenUrl(const QString &url) override
+    {
+        opened.append(url);
+        return openSucceeds;
+    }
+    bool StartProgram(const QString &, const QStringList &) override { return false; }
+    QString ClipboardText() const override { return clipboard; }
+};
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Labels(const QTreeWidget *list)
+{
+    QStringList labels;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        labels.append(list->topLevelItem(i)->text(0));
+    return labels;
+}
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startsWithAnEmptyDocument();
+    void startsOnTheCommandLinePath_data();
+    void startsOnTheCommandLinePath();
+    void closingAsksAndRemovesThePreviewFile();
+    void resizeStepKeepsTheLayout_data();
+    void resizeStepKeepsTheLayout();
+    void menusAndShortcuts_data();
+    void menusAndShortcuts();
+    void fileToolbarRunsCommandsByKey();
+    void listIsSortedAndSelectionLoadsTheStyle();
+    void newStyleTakesTheNextFreeName();
+    void renameChecks_data();
+    void renameChecks();
+    void renameInPlaceAndResort();
+    void removeAsksAndMovesTheSelection();
+    void newFromClipboard();
+    void previewWaitsForAPauseInTyping();
+    void dropsOpenExactlyOneFile_data();
+    void dropsOpenExactlyOneFile();
+    void helpAndPreviewInBrowser();
+    void previewRendersTheStyle();
+    void aboutBox();
+
+private:
+    void Start(const QString &arguments = QString());
+    void OpenText(const QByteArray &css);
+    void Select(const QString &label);
+    MainForm &Window() { return *m_program->Window; }
+    AppState &State() { return m_program->State; }
+
+    std::unique_ptr<QTemporaryDir> m_temp;
+    std::unique_ptr<QTemporaryDir> m_registry;
+    ScriptedPrompts m_prompts;
+    FakeDesktop m_desktop;
+    std::unique_ptr<Program> m_program;
+};
+
+void TestMainForm::init()
+{
+    m_temp = std::make_unique<QTemporaryDir>();
+    m_registry = std::make_unique<QTemporaryDir>();
+    qputenv("TOVELSTYLE_REGISTRY_DIR", m_registry->path().toLocal8Bit());
+    m_prompts = ScriptedPrompts();
+    m_desktop = FakeDesktop();
+}
+
+void TestMainForm::cleanup()
+{
+    if (m_program && m_program->Window) {
+        State().DocumentModified = false;
+        Window().close();
+    }
+    m_program.reset();
+    qunsetenv("TOVELSTYLE_REGISTRY_DIR");
+    m_temp.reset();
+    m_registry.reset();
+}
+
+void TestMainForm::Start(const QString &arguments)
+{
+    m_program = std::make_unique<Program>(m_prompts, m_desktop);
+    m_program->Main(arguments, QStringLiteral("/opt/tovel"), m_temp->path());
+}
+
+void TestMainForm::OpenText(const QByteArray &css)
+{
+    const QString path = m_temp->filePath("doc.css");
+    WriteBytes(path, css);
+    m_program->DocumentOperations.OpenDocument(path);
+}
+
+void TestMainForm::Select(const QString &label)
+{
+    const QList<QTreeWidgetItem *> found = Window().StyleList->findItems(label, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    Window().StyleList->setCurrentItem(found.constFirst());
+}
+
+void TestMainForm::startsWithAnEmptyDocument()
+{
+    Start();
+    MainForm &w = Window();
+    QCOMPARE(w.windowTitle(), QStringLiteral("TovelStyle"));
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.StyleList->topLevelItemCount(), 0);
+    QCOMPARE(w.CodeBox->toPlainText(), QString());
+    QCOMPARE(State().CurrentStyle, nullptr);
+    QCOMPARE(State().HelpFilePath, QStringLiteral("/opt/tovel/TovelStyle.html"));
+
+    // The preview file is the welcome page, in the temporary folder under a "QZ-" name.
+    const QFileInfo preview(State().PreviewFilePath);
+    QCOMPARE(preview.absolutePath(), QFileInfo(m_temp->path()).absoluteFilePath());
+    QVERIFY(preview.fileName().startsWith(QLatin1String("QZ-")));
+    QVERIFY(ReadBytes(State().PreviewFilePath).contains("<title>Welcome to TovelStyle</title>"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.PreviewWindow->url(), QUrl::fromLocalFile(State().PreviewFilePath),
+                              60000);
+    QCOMPARE(w.PreviewWindow->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled),
+             false);
+
+    // No style: only the commands that need none are enabled, and the welcome note shows.
+    QVERIFY(w.StyleMenu->isEnabled());
+    QVERIFY(w.Action("FileToolbar.AddStyle")->isEnabled());
+    for (const char *name : {"FileToolbar.RemoveStyle", "FileToolbar.Preview", "RemoveStyleItem",
+                             "RenameStyleItem", "PreviewStyleItem"})
+        QVERIFY2(!w.Action(name)->isEnabled(), name);
+    for (int page = 1; page <= 6; ++page) {
+        QVERIFY(!w.PageButton(page)->isEnabled());
+        QVERIFY(!w.PageButton(page)->isChecked());
+        QVERIFY(!w.PropertyFrame[page - 1]->isVisible());
+    }
+    QVERIFY(w.Welcome->isVisible());
+    QVERIFY(w.FakeStyleList->geometry() == w.StyleList->geometry());
+
+    // The program's path is registered under the application paths.
+    FBRegistry registry;
+    registry.setRootPath(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\"
+                                        "CurrentVersion\\App Paths\\TovelStyle.exe"));
+    QCOMPARE(registry.Value(QString()), QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
+}
+
+void TestMainForm::startsOnTheCommandLinePath_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("quoted, with spaces") << "\"%1\"" << true;
+    QTest::newRow("unquoted, with spaces") << "%1" << true;
+    QTest::newRow("two quoted paths") << "\"%1\" \"%1\"" << false;
+}
+
+void TestMainForm::startsOnTheCommandLinePath()
+{
+    QFETCH(QString, arguments);
+    QFETCH(bool, opens);
+    const QString path = m_temp->filePath("my styles/site sheet.css");
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    WriteBytes(path, "p {color: red}");
+    Start(arguments.arg(path));
+    QCOMPARE(State().DocumentPath, opens ? path : QString());
+    QCOMPARE(Window().windowTitle(),
+             opens ? QStringLiteral("site sheet.css - TovelStyle") : QStringLiteral("TovelStyle"));
+    QCOMPARE(Labels(Window().StyleList), opens ? QStringList{"p"} : QStringList());
+    QCOMPARE(m_prompts.shown.size(), opens ? 0 : 1);
+    QVERIFY(Window().isVisible());
+}
+
+void TestMainForm::closingAsksAndRemovesThePreviewFile()
+{
+    Start();
+    const QString preview = State().PreviewFilePath;
+    State().DocumentModified = true;
+
+    m_prompts.answers = {Answer::Cancel};
+    QVERIFY(!Window().close());
+    QCOMPARE(m_prompts.Texts(), QStringList{kSavePrompt});
+    QVERIFY(Window().isVisible());
+    QVERIFY(QFileInfo::exists(preview));
+
+    m_prompts.answers = {Answer::No};
+    QVERIFY(Window().close());
+    QVERIFY(!Window().isVisible());
+    QCOMPARE(QDir(m_temp->path()).entryList({"QZ-*"}, QDir::Files), QStringList());
+}
+
+void TestMainForm::resizeStepKeepsTheLayout_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("odd width") << 601 << 500;
+    QTest::newRow("minimum") << 461 << 400;
+    QTest::newRow("large") << 1200 << 900;
+}
+
+void TestMainForm::resizeStepKeepsTheLayout()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    Start();
+    MainForm &w = Window();
+    QCOMPARE(w.minimumSize(), QSize(461, 400));
+    QCOMPARE(w.EditPanelWidth(), 264);
+    QCOMPARE(w.EditPanelBottom(), 280);
+    w.resize(width, height);
+    const int cw = w.Client->width();
+    const int ch = w.Client->height();
+    QCOMPARE(cw, width);
+    QCOMPARE(w.StyleList->geometry(), QRect(0, 26, cw - 268, 254));
+    QCOMPARE(w.FakeStyleList->geometry(), w.StyleList->geometry());
+    QCOMPARE(w.StyleEditPanel->geometry(), QRect(cw - 264, 3, 264, 277));
+    QCOMPARE(w.PreviewWindow->geometry(), QRect(0, 284, cw / 2 - 4, ch - 284));
+    QCOMPARE(w.CodeBox->geometry(), QRect(cw / 2, 284, cw - cw / 2, ch - 284));
+    if (width == 601) {
+        QCOMPARE(w.PreviewWindow->width(), 296);
+        QCOMPARE(w.CodeBox->x(), 300);
+        QCOMPARE(w.CodeBox->width(), 301);
+    }
+}
+
+void TestMainForm::menusAndShortcuts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("new") << "NewFileItem" << "&New" << QKeySequence();
+    QTest::newRow("clipboard") << "NewFromClipboardItem" << "New from clipboard" << QKeySequence();
+    QTest::newRow("open") << "OpenFileItem" << "&Open..." << QKeySequence("Ctrl+O");
+    QTest::newRow("save") << "SaveFileItem" << "&Save" << QKeySequence("Ctrl+S");
+    QTest::newRow("save as") << "SaveFileAsItem" << "Save &as..." << QKeySequence();
+    QTest::newRow("exit") << "ExitItem" << "E&xit" << QKeySequence();
+    QTest::newRow("new style") << "NewStyleItem" << "&New style" << QKeySequence("Ctrl+N");
+    QTest::newRow("rename") << "RenameStyleItem" << "Rena&me style" << QKeySequence("F2");
+    QTest::newRow("remove") << "RemoveStyleItem" << "&Remove style" << QKeySequence();
+    QTest::newRow("preview") << "PreviewStyleItem" << "&Preview in browser" << QKeySequence("F11");
+    QTest::newRow("help") << "HelpItem" << "&Help Topics" << QKeySequence("F1");
+    QTest::newRow("about") << "AboutItem" << "&About TovelStyle..." << QKeySequence();
+}
+
+void TestMainForm::menusAndShortcuts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    Start();
+    QAction *item = Window().Action(name);
+    QVERIFY(item);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->shortcut(), shortcut);
+    QCOMPARE(Window().FileMenu->title(), QStringLiteral("&File"));
+    QCOMPARE(Window().StyleMenu->title(), QStringLiteral("&Style"));
+    QCOMPARE(Window().HelpMenu->title(), QStringLiteral("&Help"));
+}
+
+void TestMainForm::fileToolbarRunsCommandsByKey()
+{
+    Start();
+    const QStringList tips = {"New stylesheet", "Open stylesheet or HTML file", "Save stylesheet",
+                              "Add style", "Remove style", "Preview style in browser",
+                              "TovelStyle Help"};
+    QStringList shown;
+    for (QAction *action : Window().FileToolbar->actions()) {
+        if (!action->isSeparator())
+            shown.append(action->toolTip());
+    }
+    QCOMPARE(shown, tips);
+    QCOMPARE(Window().FileToolbar->actions().size(), 10);
+
+    OpenText("p {color: red}");
+    State().DocumentModified = true;
+    m_prompts.answers = {Answer::No};
+    Window().FileToolbarClick(QStringLiteral("NEW"));
+    QCOMPARE(State().DocumentPath, QString());
+    QCOMPARE(Window().StyleList->topLevelItemCount(), 0);
+
+    Window().FileToolbarClick(QStringLiteral("AddStyle"));
+    QCOMPARE(Labels(Window().StyleList), QStringList{".NewClass1"});
+    Window().FileToolbarClick(QStringLiteral("nothing"));
+    QCOMPARE(Labels(Window().StyleList), QStringList{".NewClass1"});
+}
+
+void TestMainForm::listIsSortedAndSelectionLoadsTheStyle()
+{
+    Start();
+    OpenText("p {color: red}\r\na {color: blue}\r\nH1 {margin: 0}\r\nbody {padding: 1px}");
+    MainForm &w = Window();
+    QCOMPARE(Labels(w.StyleList), (QStringList{"H1", "a", "body", "p"}));
+    QCOMPARE(State().CurrentStyle, nullptr);
+
+    Select("body");
+    QCOMPARE(State().CurrentStyle, State().CurrentStyleSheet->Style("body"));
+    QCOMPARE(w.CodeBox->toPlainText(), State().CurrentStyle->Code().replace("\r\n", "\n"));
+    QVERIFY(w.CodeBox->toPlainText().startsWith(QLatin1String("body  {")));
+    QVERIFY(ReadBytes(State().PreviewFilePath).contains("Sample of body"));
+    for (const char *name : {"FileToolbar.RemoveStyle", "FileToolbar.Preview", "RemoveStyleItem",
+                             "RenameStyleItem", "PreviewStyleItem"})
+        QVERIFY2(w.Action(name)->isEnabled(), name);
+    QVERIFY(w.PageButton(1)->isChecked());
+    QVERIFY(w.PropertyFrame[0]->isVisible());
+
+    // Another style keeps the page the user chose.
+    w.PageButton(3)->trigger();
+    QVERIFY(w.PropertyFrame[2]->isVisible());
+    QVERIFY(!w.PropertyFrame[0]->isVisible());
+    Select("p");
+    QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral("p"));
+    QVERIFY(w.PropertyFrame[2]->isVisible());
+    QVERIFY(w.PageButton(3)->isChecked());
+    QVERIFY(!w.Welcome->isVisibleTo(w.StyleEditPanel) || w.PropertyFrame[2]->isVisible());
+}
+
+void TestMainForm::newStyleTakesTheNextFreeName()
+{
+    Start();
+    OpenText("p {color: red}\r\n.NewClass1 {color: blue}");
+    Select("p");
+    Window().NewStyle();
+    // A second new style ends the first one's label edit, with its proposed name unchanged:
+    // refused as a duplicate.
+    Window().NewStyle();
+    QCOMPARE(m_prompts.Texts(), QStringList{kDuplicate});
+    m_prompts.shown.clear();
+    QCOMPARE(Labels(Window().StyleList), (QStringList{".NewClass1", ".NewClass2", ".NewClass3", "p"}));
+    QVERIFY(State().DocumentModified);
+    // The pages still show the style that was selected before.
+    QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral("p"));
+    QCOMPARE(MainForm::NodeKey(Window().StyleList->currentItem()), QStringLiteral(".NewClass3"));
+
+    // Accepting the proposed name unchanged is refused as a duplicate.
+    QVERIFY(Window().AfterLabelEdit(QStringLiteral(".NewClass3")));
+    QCOMPARE(m_prompts.Texts(), QStringList{kDuplicate});
+    QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral("p"));
+
+    // A gap left by a removed style is filled first.
+    Select(".NewClass1");
+    m_prompts.answers = {Answer::Yes};
+    Window().RemoveStyle();
+    Window().NewStyle();
+    QCOMPARE(MainForm::NodeKey(Window().StyleList->currentItem()), QStringLiteral(".NewClass1"));
+}
+
+void TestMainForm::renameChecks_data()
+{
+    QTest::addColumn<QString>("newString");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("empty") << "" << kNoName << "a";
+    QTest::newRow("blanks") << "   " << kNoName << "a";
+    QTest::newRow("same name") << "a" << kDuplicate << "a";
+    QTest::newRow("other style, other case") << " P " << kDuplicate << "a";
+    QTest::newRow("number") << "42" << kInvalid << "a";
+    QTest::newRow("exponent") << "1e3" << kInvalid << "a";
+    QTest::newRow("signed decimal") << " -4.5 " << kInvalid << "a";
+    QTest::newRow("blanks around a new name") << "  .intro  " << "" << ".intro";
+    QTest::newRow("element") << "h1" << "" << "h1";
+}
+
+void TestMainForm::renameChecks()
+{
+    QFETCH(QString, newString);
+    QFETCH(QString, message);
+    QFETCH(QString, key);
+    Start();
+    OpenText("a {color: red}\r\np {color: blue}");
+    Select("a");
+    const bool refused = Window().AfterLabelEdit(newString);
+    QCOMPARE(refused, !message.isEmpty());
+    QCOMPARE(m_prompts.Texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty()) {
+        QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Exclamation);
+        QCOMPARE(m_prompts.shown[0].title, QStringLiteral("TovelStyle"));
+    }
+    QCOMPARE(MainForm::NodeKey(Window().StyleList->currentItem()), key);
+    QVERIFY(State().CurrentStyleSheet->Style(key));
+    QCOMPARE(State().CurrentStyle->Selector(), key);
+    QCOMPARE(State().DocumentModified, message.isEmpty());
+    QCOMPARE(Window().ResortTimer->isActive(), message.isEmpty());
+    if (message.isEmpty())
+        QVERIFY(Window().CodeBox->toPlainText().startsWith(key + QStringLiteral("  {")));
+}
+
+void TestMainForm::renameInPlaceAndResort()
+{
+    Start();
+    OpenText("a {color: red}\r\nm {color: blue}\r\np {color: green}");
+    MainForm &w = Window();
+    Select("a");
+    w.RenameStyle();
+    auto *editor = w.StyleList->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("zz"));
+    // The list commits an edit from the event loop, just after the key.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(State().CurrentStyle->Selector(), QStringLiteral("zz"));
+    QCOMPARE(m_prompts.shown.size(), 0);
+    QVERIFY(State().CurrentStyleSheet->Style("zz"));
+    QVERIFY(!State().CurrentStyleSheet->Style("a"));
+    QVERIFY(w.ResortTimer->isActive());
+    w.ResortTimerTick();
+    QVERIFY(!w.ResortTimer->isActive());
+    QCOMPARE(Labels(w.StyleList), (QStringList{"m", "p", "zz"}));
+
+    // A refused edit leaves the label as it was.
+    w.RenameStyle();
+    editor = w.StyleList->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("M"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(m_prompts.Texts(), QStringList{kDuplicate});
+    QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral("zz"));
+    QCOMPARE(Labels(w.StyleList), (QStringList{"m", "p", "zz"}));
+}
+
+void TestMainForm::removeAsksAndMovesTheSelection()
+{
+    Start();
+    OpenText("a {color: red}\r\nb {color: blue}");
+    MainForm &w = Window();
+    Select("a");
+    w.PageButton(2)->trigger();
+
+    m_prompts.answers = {Answer::No};
+    w.RemoveStyle();
+    QCOMPARE(m_prompts.Texts(), QStringList{kRemove});
+    QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Question);
+    QCOMPARE(m_prompts.shown[0].buttons, Prompts::Buttons::YesNo);
+    QCOMPARE(m_prompts.shown[0].defaultAnswer, Answer::No);
+    QCOMPARE(State().CurrentStyleSheet->Count(), 2);
+    QVERIFY(!State().DocumentModified);
+
+    m_prompts.answers = {Answer::Yes};
+    w.RemoveStyle();
+    QCOMPARE(Labels(w.StyleList), QStringList{"b"});
+    QCOMPARE(State().CurrentStyleSheet->Count(), 1);
+    QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral("b"));
+    QVERIFY(w.PropertyFrame[0]->isVisible()); // back to the first page
+    QVERIFY(State().DocumentModified);
+
+    m_prompts.answers = {Answer::Yes};
+    w.RemoveStyle();
+    QCOMPARE(w.StyleList->topLevelItemCount(), 0);
+    QCOMPARE(State().CurrentStyle, nullptr);
+    QCOMPARE(w.CodeBox->toPlainText(), QString());
+    QVERIFY(!w.Action("RemoveStyleItem")->isEnabled());
+    QVERIFY(ReadBytes(State().PreviewFilePath).contains("Welcome to TovelStyle"));
+}
+
+void TestMainForm::newFromClipboard()
+{
+    Start();
+    MainForm &w = Window();
+    w.FileMenu->popup(QPoint());
+    QVERIFY(!w.Action("NewFromClipboardItem")->isEnabled());
+    w.FileMenu->hide();
+
+    OpenText("old {color: red}");
+    m_desktop.clipboard = QStringLiteral("h2 {color: red}\r\nh1 {margin: 0}");
+    w.FileMenu->popup(QPoint());
+    QVERIFY(w.Action("NewFromClipboardItem")->isEnabled());
+    w.FileMenu->hide();
+    w.Action("NewFromClipboardItem")->trigger();
+    QCOMPARE(Labels(w.StyleList), (QStringList{"h1", "h2"}));
+    QCOMPARE(State().DocumentPath, QString());
+    QVERIFY(State().DocumentModified);
+    QCOMPARE(w.windowTitle(), QStringLiteral("TovelStyle"));
+
+    // Text without rules: an empty, clean document and a note.
+    m_desktop.clipboard = QStringLiteral("just words");
+    m_prompts.answers = {Answer::No};
+    w.NewFromClipboard();
+    QCOMPARE(m_prompts.Texts(),
+             (QStringList{kSavePrompt,
+                          "The clipboard did not contain any CSS style information."}));
+    QCOMPARE(m_prompts.shown[1].icon, Prompts::Icon::Exclamation);
+    QCOMPARE(w.StyleList->topLevelItemCount(), 0);
+    QVERIFY(!State().DocumentModified);
+    QCOMPARE(State().CurrentStyle, nullptr);
+}
+
+void TestMainForm::previewWaitsForAPauseInTyping()
+{
+    Start();
+    OpenText("a {color: red}\r\nb {color: blue}");
+    MainForm &w = Window();
+    Select("a");
+    const QString before = w.CodeBox->toPlainText();
+    for (const char *typed : {"b", "bo", "bol", "bold"})
+        w.UpdateStyle(QStringLiteral("font-weight"), QString::fromLatin1(typed), true);
+    QCOMPARE(State().CurrentStyle->Style(u"font-weight"), QStringLiteral("bold"));
+    QCOMPARE(w.CodeBox->toPlainText(), before);
+    QVERIFY(w.PreviewTimer->isActive());
+    w.PreviewTimerTick();
+    QVERIFY(!w.PreviewTimer->isActive());
+    QVERIFY(w.CodeBox->toPlainText().contains("font-weight:"));
+    QVERIFY(ReadBytes(State().PreviewFilePath).contains("bold;"));
+
+    // Clicks show at once.
+    w.UpdateStyle(QStringLiteral("font-style"), QStringLiteral(" italic "), false);
+    QVERIFY(w.CodeBox->toPlainText().contains("italic;"));
+    QVERIFY(!w.PreviewTimer->isActive());
+
+    // Another selection within the second stops the timer; the typed text stays stored.
+    w.UpdateStyle(QStringLiteral("margin-top"), QStringLiteral("1px"), true);
+    Select("b");
+    QVERIFY(!w.PreviewTimer->isActive());
+    QCOMPARE(State().CurrentStyleSheet->Style("a")->Style(u"margin-top"), QStringLiteral("1px"));
+
+    // A tick after the selection was cleared shows the welcome page.
+    w.UpdateStyle(QStringLiteral("margin-top"), QStringLiteral("2px"), true);
+    w.StyleList->setCurrentItem(nullptr);
+    w.PreviewTimerTick();
+    QCOMPARE(w.CodeBox->toPlainText(), QString());
+    QVERIFY(ReadBytes(State().PreviewFilePath).contains("Welcome to TovelStyle"));
+}
+
+void TestMainForm::dropsOpenExactlyOneFile_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("one file") << QStringList{"drop.css"} << true;
+    QTest::newRow("two files") << QStringList{"drop.css", "other.css"} << false;
+    QTest::newRow("folder") << QStringList{"folder"} << false;
+    QTest::newRow("nothing") << QStringList() << false;
+}
+
+void TestMainForm::dropsOpenExactlyOneFile()
+{
+    QFETCH(QStringList, items);
+    QFETCH(bool, accepted);
+    Start();
+    WriteBytes(m_temp->filePath("drop.css"), "dropped {color: red}");
+    WriteBytes(m_temp->filePath("other.css"), "other {color: red}");
+    QVERIFY(QDir(m_temp->path()).mkdir("folder"));
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &item : items)
+        urls.append(QUrl::fromLocalFile(m_temp->filePath(item)));
+    data.setUrls(urls);
+
+    QCOMPARE(!MainForm::DroppedFilePath(&data).isEmpty(), accepted);
+    const QPoint centre = Window().rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(&Window(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (accepted)
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+
+    State().DocumentModified = true;
+    m_prompts.answers = {Answer::No};
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Window(), &drop);
+    QCOMPARE(m_prompts.shown.size(), accepted ? 1 : 0);
+    QCOMPARE(Labels(Window().StyleList), accepted ? QStringList{"dropped"} : QStringList());
+}
+
+void TestMainForm::helpAndPreviewInBrowser()
+{
+    Start();
+    Window().ShowHelp();
+    QCOMPARE(m_desktop.opened, QStringList{"file:///opt/tovel/TovelStyle.html"});
+    QVERIFY(m_prompts.shown.isEmpty());
+
+    m_desktop.openSucceeds = false;
+    Window().Action("HelpItem")->trigger();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown[0].text.startsWith(
+        "There was a problem displaying help.  Either the help file is missing, or your computer "
+        "is missing the necessary system updates to display the help file correctly.  Installing "
+        "a recent version of Internet Explorer on this computer may solve the problem."));
+    QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Exclamation);
+
+    m_desktop.opened.clear();
+    Window().PreviewInBrowser();
+    QCOMPARE(m_desktop.opened, QStringList{QUrl::fromLocalFile(State().PreviewFilePath).toString()});
+}
+
+void TestMainForm::previewRendersTheStyle()
+{
+    Start();
+    QWebEngineView *view = Window().PreviewWindow;
+    OpenText("h1 {color: rgb(255, 0, 0); font-weight: bold}");
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    Select("h1");
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("TovelStyle preview: h1"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 60000);
+
+    // The page's own scripts are off; the program's check runs in a world of its own.
+    QString colour;
+    bool answered = false;
+    view->page()->runJavaScript(
+        QStringLiteral("getComputedStyle(document.querySelector('.QZPreview')).color"),
+        QWebEngineScript::ApplicationWorld, [&](const QVariant &result) {
+            colour = result.toString();
+            answered = true;
+        });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
+    QCOMPARE(colour, QStringLiteral("rgb(255, 0, 0)"));
+}
+
+void TestMainForm::aboutBox()
+{
+    for (int showing = 0; showing < 2; ++showing) {
+        AboutForm about(m_desktop);
+        QCOMPARE(about.windowTitle(), QStringLiteral("About TovelStyle"));
+        QCOMPARE(about.size(), QSize(500, 291));
+        QCOMPARE(about.VersionLabel->text(), QStringLiteral("Version %1").arg(TOVEL_PROJECT_VERSION));
+        about.show();
+        QTest::mouseClick(about.WebLink, Qt::LeftButton);
+        QCOMPARE(m_desktop.opened.size(), showing + 1);
+        QVERIFY(m_desktop.opened.last().startsWith(QLatin1String("https://")));
+        QCOMPARE(m_desktop.opened.last(), about.WebLink->text());
+        QVERIFY(about.isVisible());
+        QTest::mouseClick(about.CloseButton, Qt::LeftButton);
+        QVERIFY(!about.isVisible());
+        QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestMainForm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainform.moc"
