@@ -65,7 +65,9 @@ AboutForm::AboutForm(Desktop &desktop, QWidget *parent)
         font.setUnderline(true);
         return font;
     }());
+    // The design sizes suit Tahoma; wider fallback faces get the room their text needs.
     WebLink->setGeometry(128, 216, 147, 16);
+    WebLink->resize(qMax(147, WebLink->sizeHint().width()), qMax(16, WebLink->sizeHint().height()));
     WebLink->setToolTip(kWebsiteTip);
     connect(WebLink, &LinkLabel::Click, this, [this] { ShellOpen(m_desktop, WebLink->text()); });
 
@@ -79,6 +81,8 @@ AboutForm::AboutForm(Desktop &desktop, QWidget *parent)
 
     CloseButton = new LinkLabel(QStringLiteral("Close"), this);
     CloseButton->setGeometry(448, 264, 30, 14);
+    CloseButton->resize(qMax(30, CloseButton->sizeHint().width()),
+                        qMax(14, CloseButton->sizeHint().height()));
     CloseButton->setCursor(WebLink->cursor());
     connect(CloseButton, &LinkLabel::Click, this, &QDialog::accept);
 }
