@@ -17,6 +17,20 @@ namespace {
 const QString kNameMarker = QStringLiteral("<!--NAMEOFSTYLE-->");
 const QString kDefinitionMarker = QStringLiteral("<!--STYLEDEFINITION-->");
 const QString kFolderMarker = QStringLiteral("<!--STYLESHEETFOLDER-->");
+const QString kBaseLine = QStringLiteral("<base href=\"<!--STYLESHEETFOLDER-->\" />\r\n");
+const QString kHead = QStringLiteral("<head>");
+
+// Browsers resolve the addresses of a style block when they read it, so the base address must
+// come before the block for relative images to load from the document's folder.
+void MoveBaseBeforeStyles(QString &page)
+{
+    const qsizetype base = page.indexOf(kBaseLine);
+    const qsizetype head = page.indexOf(kHead);
+    if (base < 0 || head < 0 || head > base)
+        return;
+    page.remove(base, kBaseLine.size());
+    page.insert(head + kHead.size(), QStringView(kBaseLine).chopped(2));
+}
 
 QString EscapeHtml(const QString &text)
 {
@@ -85,6 +99,7 @@ QString StylePreviewText(const AppState &state)
         folder.isEmpty() ? QString() : QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
 
     QString page = state.PreviewTemplate;
+    MoveBaseBeforeStyles(page);
     page.replace(kNameMarker, EscapeHtml(state.CurrentStyle->Selector()));
     page.replace(kDefinitionMarker, EscapeStyleBlock(definition));
     page.replace(kFolderMarker, EscapeHtml(base));

@@ -127,6 +127,9 @@ void TestPreviewPage::stylePreviewFillsTheTemplate()
     QVERIFY(page.contains(".QZPreview  {\r\n  color:                  red;\r\n  }\r\n"));
     QVERIFY(page.contains("<base href=\"\" />"));
     QVERIFY(!page.contains("<!--"));
+    // The base address comes before the style block, which browsers resolve as they read it.
+    QVERIFY(page.contains("<html><head><base href=\"\" /><title>"));
+    QCOMPARE(page.count("<base "), 1);
 
     // A style without declarations leaves an empty block.
     style->setStyle("color", u"");

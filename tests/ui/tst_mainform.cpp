@@ -7,6 +7,7 @@
 #include "ui/main/LinkLabel.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/Program.h"
+#include "ui/main/SystemPrompts.h"
 #include "ui/main/WelcomePanel.h"
 
 #include <QAction>
@@ -109,6 +110,7 @@ private Q_SLOTS:
     void helpAndPreviewInBrowser();
     void previewRendersTheStyle();
     void aboutBox();
+    void dialogFiltersInQtForm();
 
 private:
     void Start(const QString &arguments = QString());
@@ -662,6 +664,25 @@ void TestMainForm::previewRendersTheStyle()
         });
     QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
     QCOMPARE(colour, QStringLiteral("rgb(255, 0, 0)"));
+
+    // A relative image of a saved document resolves in the document's folder.
+    const QString site = m_temp->filePath("my site");
+    QVERIFY(QDir().mkpath(site));
+    WriteBytes(site + "/doc.css", "h2 {background-image: url(dot.png)}");
+    m_program->DocumentOperations.OpenDocument(site + "/doc.css");
+    Select("h2");
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("TovelStyle preview: h2"), 60000);
+    QString image;
+    answered = false;
+    view->page()->runJavaScript(
+        QStringLiteral("getComputedStyle(document.querySelector('.QZPreview')).backgroundImage"),
+        QWebEngineScript::ApplicationWorld, [&](const QVariant &result) {
+            image = result.toString();
+            answered = true;
+        });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
+    QCOMPARE(image, "url(\"" + QUrl::fromLocalFile(site + "/dot.png").toString(QUrl::FullyEncoded) +
+                        "\")");
 }
 
 void TestMainForm::aboutBox()
@@ -681,6 +702,17 @@ void TestMainForm::aboutBox()
         QVERIFY(!about.isVisible());
         QCOMPARE(about.result(), int(QDialog::Accepted));
     }
+}
+
+void TestMainForm::dialogFiltersInQtForm()
+{
+    QCOMPARE(SystemPrompts::ToQtFilter(
+                 QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|Cascading Style "
+                                "Sheets (*.css)|*.css|All files (*.*)|*.*")),
+             QStringLiteral("All stylesheet files (*.css *.html *.htm *.ht?);;Cascading Style "
+                            "Sheets (*.css) (*.css);;All files (*.*) (*.*)"));
+    QCOMPARE(SystemPrompts::ToQtFilter(QStringLiteral(" files|*.|All files (*.*)|*.*")),
+             QStringLiteral(" files (*.);;All files (*.*) (*.*)"));
 }
 
 int main(int argc, char *argv[])
