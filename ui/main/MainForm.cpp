@@ -363,6 +363,8 @@ QTreeWidgetItem *MainForm::AddNode(const QString &selector)
 {
     auto *node = new QTreeWidgetItem(QStringList{selector});
     node->setData(0, kKeyRole, selector);
+    // Long selectors are cut short in the list; the tooltip shows them whole.
+    node->setToolTip(0, selector);
     node->setIcon(0, ToolbarIcons::Icon(QStringLiteral("Style")));
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     return node;
@@ -522,6 +524,7 @@ bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
         if (StyleObject *style = m_state.CurrentStyleSheet->Style(NodeKey(node))) {
             style->setSelector(name);
             node->setData(0, kKeyRole, name);
+            node->setToolTip(0, name);
             m_state.DocumentModified = true;
             UpdateSelection();
             ResortTimer->start();
