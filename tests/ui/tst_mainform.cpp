@@ -187,6 +187,10 @@ void TestMainForm::startsWithAnEmptyDocument()
                               60000);
     QCOMPARE(w.PreviewWindow->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled),
              false);
+    // Files dropped on the preview go to the window, not to the browser's surface.
+    QTRY_VERIFY(!w.PreviewWindow->findChildren<QWidget *>().isEmpty());
+    for (const QWidget *surface : w.PreviewWindow->findChildren<QWidget *>())
+        QVERIFY(!surface->acceptDrops());
 
     // No style: only the commands that need none are enabled, and the welcome note shows.
     QVERIFY(w.StyleMenu->isEnabled());

@@ -136,7 +136,10 @@ void MainForm::CreateControls()
     PreviewWindow->setGeometry(0, 284, 135, 153);
     // Document text must never run code in the preview.
     PreviewWindow->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    // A file dropped on the preview opens in the editor like anywhere else on the window; the
+    // browser's own surface, made later, must not take it.
     PreviewWindow->setAcceptDrops(false);
+    PreviewWindow->installEventFilter(this);
     PreviewWindow->setContextMenuPolicy(Qt::NoContextMenu);
 
     CodeBox = new QPlainTextEdit(Client);
@@ -687,6 +690,10 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Client && event->type() == QEvent::Resize)
         ResizeStep();
+    if (watched == PreviewWindow && event->type() == QEvent::ChildPolished) {
+        if (auto *surface = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+            surface->setAcceptDrops(false);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
