@@ -26,13 +26,15 @@ long PeakResidentKiB()
     return usage.ru_maxrss;
 }
 
-// One read and write of the text; returns seconds.
-double ReadWrite(QString text, bool html, qsizetype &writtenSize, int &styles)
+// One read and write of the text; returns seconds. The stylesheet gets a text of its own, as
+// it does when a file is opened, so the time holds no copy that the program never makes.
+double ReadWrite(const QString &source, bool html, qsizetype &writtenSize, int &styles)
 {
     AppState state;
     SilentPrompts prompts;
     state.DocumentIsHtml = html;
     state.CurrentStyleSheet = std::make_unique<StyleSheetObject>(state, prompts);
+    QString text(source.constData(), source.size());
     QElapsedTimer timer;
     timer.start();
     state.CurrentStyleSheet->setCode(std::move(text));
@@ -45,16 +47,24 @@ double ReadWrite(QString text, bool html, qsizetype &writtenSize, int &styles)
 
 void Report(QTextStream &out, const QString &name, const QString &text, bool html, double megabytes)
 {
-    // Best of several runs for small inputs, one run for large ones.
-    const int runs = megabytes < 5 ? 10 : 1;
+    // The first run meets memory the process has never touched (page faults); later runs reuse
+    // it. Both are shown: the first is what opening a file costs once, the best what it costs
+    // in a program that has been running.
+    const int runs = megabytes < 5 ? 10 : 3;
+    double first = 0;
     double best = 1e9;
     qsizetype written = 0;
     int styles = 0;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, ReadWrite(text, html, written, styles));
+    for (int i = 0; i < runs; ++i) {
+        const double seconds = ReadWrite(text, html, written, styles);
+        if (i == 0)
+            first = seconds;
+        best = std::min(best, seconds);
+    }
     out << name << ": " << QString::number(megabytes, 'f', 2) << " MB, " << styles
         << " styles, read+write " << QString::number(best * 1000, 'f', 1) << " ms, "
-        << QString::number(megabytes / best, 'f', 1) << " MB/s, peak "
+        << QString::number(megabytes / best, 'f', 1) << " MB/s (first run "
+        << QString::number(megabytes / first, 'f', 1) << " MB/s), peak "
         << QString::number(PeakResidentKiB() / 1024.0, 'f', 1) << " MiB ("
         << QString::number(PeakResidentKiB() / 1024.0 / megabytes, 'f', 2) << " x input)\n";
     out.flush();

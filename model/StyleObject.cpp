@@ -124,6 +124,8 @@ void StyleObject::ReadRule(const QString &selector, QStringView body)
 
 void StyleObject::ReadDeclarations(QStringView body)
 {
+    // One entry a semicolon, and one more for a last declaration without one.
+    m_entries.reserve(size_t(CountChar(body, u';')) + 1);
     std::unique_ptr<QSet<QString>> seen;
     qsizetype start = 0;
     while (start <= body.size()) {
@@ -133,15 +135,19 @@ void StyleObject::ReadDeclarations(QStringView body)
         QStringView piece = body.mid(start, end - start);
         start = end + 1;
 
+        // Line breaks inside a declaration become blanks; carriage returns and tabs go.
         QString cleaned;
-        if (piece.contains(u'\r') || piece.contains(u'\n') || piece.contains(u'\t')) {
-            cleaned.reserve(piece.size());
+        const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\t'; };
+        if (std::any_of(piece.begin(), piece.end(), isBreak)) {
+            cleaned.resize(piece.size());
+            QChar *out = cleaned.data();
             for (QChar c : piece) {
                 if (c == u'\n')
-                    cleaned += u' ';
+                    *out++ = u' ';
                 else if (c != u'\r' && c != u'\t')
-                    cleaned += c;
+                    *out++ = c;
             }
+            cleaned.truncate(out - cleaned.data());
             piece = cleaned;
         }
         piece = TrimSpaces(piece);
@@ -190,17 +196,76 @@ void StyleObject::AddLonghand(QStringView name, QStringView value)
     m_entries.emplace_back(Concat(name, u':', value), name.size(), name.size());
 }
 
+namespace {
+
+enum Shorthand : unsigned {
+    kFont = 1u << 0,
+    kBorder = 1u << 1,
+    kBorderWidth = 1u << 2,
+    kBorderColor = 1u << 3,
+    kBorderStyle = 1u << 4,
+    kMargin = 1u << 5,
+    kPadding = 1u << 6,
+    kBackground = 1u << 7,
+    kListStyle = 1u << 8,
+};
+
+// The shorthand a lower-case attribute name is, as a bit; 0 for any other name.
+unsigned ShorthandBit(QStringView name)
+{
+    struct Known
+    {
+        QStringView name;
+        unsigned bit;
+    };
+    static constexpr Known known[] = {
+        {u"font", kFont},           {u"border", kBorder},
+        {u"border-width", kBorderWidth}, {u"border-color", kBorderColor},
+        {u"border-style", kBorderStyle}, {u"margin", kMargin},
+        {u"padding", kPadding},     {u"background", kBackground},
+        {u"list-style", kListStyle},
+    };
+    for (const Known &k : known) {
+        if (k.name.size() == name.size() && k.name == name)
+            return k.bit;
+    }
+    return 0;
+}
+
+} // namespace
+
 void StyleObject::ExpandShorthands()
 {
-    ExpandFont();
-    ExpandBorder();
-    ExpandFourSided(u"border-width", u"border-x-width");
-    ExpandFourSided(u"border-color", u"border-x-color");
-    ExpandFourSided(u"border-style", u"border-x-style");
-    ExpandFourSided(u"margin", u"margin-x");
-    ExpandFourSided(u"padding", u"padding-x");
-    ExpandBackground();
-    ExpandListStyle();
+    // One pass finds the shorthands present; most rules have none, and each expansion would
+    // otherwise search the declarations again.
+    unsigned present = 0;
+    for (const Entry &e : m_entries) {
+        if (e.keyLength >= 4 && e.keyLength <= 12)
+            present |= ShorthandBit(e.Key());
+    }
+    if (present == 0)
+        return;
+    if (present & kFont)
+        ExpandFont();
+    if (present & kBorder) {
+        ExpandBorder();
+        // The border shorthand leaves a width and a colour that may be four-sided in turn.
+        present |= kBorderWidth | kBorderColor;
+    }
+    if (present & kBorderWidth)
+        ExpandFourSided(u"border-width", u"border-x-width");
+    if (present & kBorderColor)
+        ExpandFourSided(u"border-color", u"border-x-color");
+    if (present & kBorderStyle)
+        ExpandFourSided(u"border-style", u"border-x-style");
+    if (present & kMargin)
+        ExpandFourSided(u"margin", u"margin-x");
+    if (present & kPadding)
+        ExpandFourSided(u"padding", u"padding-x");
+    if (present & kBackground)
+        ExpandBackground();
+    if (present & kListStyle)
+        ExpandListStyle();
 }
 
 void StyleObject::ExpandFont()
@@ -244,15 +309,29 @@ void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
     const qsizetype i = IndexOfKey(name);
     if (i < 0)
         return;
-    const QString value = m_entries[size_t(i)].Value().toString();
-    if (value.isEmpty() || value.count(u' ') != 3)
+    const QStringView value = m_entries[size_t(i)].Value();
+    // Exactly three spaces make four sides; a doubled space leaves an empty side, and such a
+    // value is kept as it was written.
+    qsizetype cuts[3] = {};
+    int spaces = 0;
+    for (qsizetype k = 0; k < value.size(); ++k) {
+        if (value[k] != u' ')
+            continue;
+        if (spaces == 3)
+            return;
+        cuts[spaces++] = k;
+    }
+    if (spaces != 3)
         return;
-    const QStringList sides = value.split(u' ');
-    // A doubled space leaves an empty side; such a value is kept as it was written.
-    for (const QString &side : sides) {
+    const QStringView sides[4] = {value.left(cuts[0]), value.mid(cuts[0] + 1, cuts[1] - cuts[0] - 1),
+                                  value.mid(cuts[1] + 1, cuts[2] - cuts[1] - 1),
+                                  value.mid(cuts[2] + 1)};
+    for (QStringView side : sides) {
         if (side.isEmpty())
             return;
     }
+    // The sides still point into the shorthand's text, which is kept until they are copied.
+    const Entry shorthand = std::move(m_entries[size_t(i)]);
     m_entries.erase(m_entries.begin() + i);
     AddFourSides(pattern, sides);
 }
@@ -350,14 +429,18 @@ QString StyleObject::TakeUrl(QString &text)
     return url;
 }
 
-void StyleObject::AddFourSides(QStringView pattern, const QStringList &values)
+void StyleObject::AddFourSides(QStringView pattern, const QStringView (&values)[4])
 {
-    static const QString sides[4] = {QStringLiteral("top"), QStringLiteral("right"),
-                                     QStringLiteral("bottom"), QStringLiteral("left")};
-    for (int s = 0; s < 4 && s < values.size(); ++s) {
-        QString name = pattern.toString();
-        name.replace(u'x', sides[s]);
-        AddLonghand(name, values[s]);
+    static constexpr QStringView sides[4] = {u"top", u"right", u"bottom", u"left"};
+    // The side's name takes the place of the pattern's one "x".
+    const qsizetype x = pattern.indexOf(u'x');
+    const QStringView before = pattern.left(x);
+    const QStringView after = pattern.mid(x + 1);
+    for (int s = 0; s < 4; ++s) {
+        QString text = Concat(before, sides[s], after, u':', values[s]);
+        const qsizetype nameLength = before.size() + sides[s].size() + after.size();
+        if (IndexOfKey(QStringView(text).left(nameLength)) < 0)
+            m_entries.emplace_back(std::move(text), nameLength, nameLength);
     }
 }
 
@@ -402,16 +485,25 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
         quint64 prefix;
         const Entry *entry;
     };
-    std::vector<Line> order;
-    order.reserve(m_entries.size());
-    for (const Entry &e : m_entries) {
+    // Most rules are short: their order is kept on the stack and sorted by insertion.
+    constexpr size_t kShortRule = 32;
+    Line shortOrder[kShortRule];
+    std::vector<Line> longOrder;
+    Line *order = shortOrder;
+    if (m_entries.size() > kShortRule) {
+        longOrder.resize(m_entries.size());
+        order = longOrder.data();
+    }
+    const size_t count = m_entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Entry &e = m_entries[i];
         // Names of three characters or fewer: the tab and the value follow within the four.
         quint64 prefix = PrefixKey(e.text);
         if (e.nameLength < 3)
             prefix = PrefixKey(Concat(QStringView(e.text).left(e.nameLength + 1), u'\t', e.Value(), u';'));
-        order.push_back({prefix, &e});
+        order[i] = {prefix, &e};
     }
-    QuickSort(order, -1, -1, [](const Line &a, const Line &b) {
+    const auto less = [](const Line &a, const Line &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
         const Entry *ea = a.entry;
@@ -419,8 +511,20 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
         const int names = CompareThenEnd(QStringView(ea->text).left(ea->nameLength + 1),
                                          QStringView(eb->text).left(eb->nameLength + 1), u'\t');
         return names != 0 ? names < 0 : CompareThenEnd(ea->Value(), eb->Value(), u';') < 0;
-    });
-    for (const Line &line : order) {
+    };
+    if (count > kShortRule) {
+        QuickSort(longOrder, -1, -1, less);
+    } else {
+        for (size_t i = 1; i < count; ++i) {
+            const Line line = order[i];
+            size_t j = i;
+            for (; j > 0 && less(line, order[j - 1]); --j)
+                order[j] = order[j - 1];
+            order[j] = line;
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Line &line = order[i];
         const Entry *e = line.entry;
         out = Put(out, QStringView(e->text).left(e->nameLength + 1));
         *out++ = u'\t';

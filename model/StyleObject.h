@@ -78,7 +78,7 @@ private:
 
     static bool TakeWord(QString &text, QStringView word);
     static QString TakeUrl(QString &text);
-    void AddFourSides(QStringView pattern, const QStringList &values);
+    void AddFourSides(QStringView pattern, const QStringView (&values)[4]);
 
     qsizetype IndexOfKey(QStringView key) const;
 

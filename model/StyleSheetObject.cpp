@@ -272,7 +272,7 @@ StyleSheetObject::HostPage StyleSheetObject::SplitHostPage(QString &text)
 
 bool StyleSheetObject::ReadRules(QStringView text)
 {
-    m_index.reserve(m_index.size() + text.count(u'}'));
+    m_index.reserve(m_index.size() + CountChar(text, u'}'));
     bool nested = false;
     const qsizetype n = text.size();
     qsizetype pos = 0;

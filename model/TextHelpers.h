@@ -32,17 +32,29 @@ namespace Detail {
 inline qsizetype PartSize(QStringView v) { return v.size(); }
 inline qsizetype PartSize(QChar) { return 1; }
 inline qsizetype PartSize(char16_t) { return 1; }
-inline void AppendPart(QString &out, QStringView v) { out.append(v); }
-inline void AppendPart(QString &out, QChar c) { out.append(c); }
-inline void AppendPart(QString &out, char16_t c) { out.append(QChar(c)); }
+inline QChar *PutPart(QChar *out, QStringView v)
+{
+    std::copy(v.begin(), v.end(), out);
+    return out + v.size();
+}
+inline QChar *PutPart(QChar *out, QChar c)
+{
+    *out = c;
+    return out + 1;
+}
+inline QChar *PutPart(QChar *out, char16_t c)
+{
+    *out = QChar(c);
+    return out + 1;
+}
 } // namespace Detail
 
 template <typename... Parts>
 QString Concat(const Parts &...parts)
 {
-    QString out;
-    out.reserve((qsizetype(0) + ... + Detail::PartSize(parts)));
-    (Detail::AppendPart(out, parts), ...);
+    QString out((qsizetype(0) + ... + Detail::PartSize(parts)), Qt::Uninitialized);
+    QChar *cursor = out.data();
+    ((cursor = Detail::PutPart(cursor, parts)), ...);
     return out;
 }
 
@@ -62,6 +74,15 @@ inline quint64 PrefixKey(QStringView text)
     for (qsizetype i = 0; i < 4; ++i)
         key = (key << 16) | (i < text.size() ? text[i].unicode() : 0u);
     return key;
+}
+
+// How often c occurs in text.
+inline qsizetype CountChar(QStringView text, char16_t c)
+{
+    qsizetype count = 0;
+    for (const QChar ch : text)
+        count += ch.unicode() == c;
+    return count;
 }
 
 // Every occurrence of from replaced by to, in one pass.
