@@ -379,6 +379,15 @@ void TestMainForm::listIsSortedAndSelectionLoadsTheStyle()
     QVERIFY(w.PropertyFrame[2]->isVisible());
     QVERIFY(w.PageButton(3)->isChecked());
     QVERIFY(!w.Welcome->isVisibleTo(w.StyleEditPanel) || w.PropertyFrame[2]->isVisible());
+
+    // A click on the selected node applies the selection again; a click on another node once.
+    State().CurrentStyle->setStyle("color", u"green");
+    QTreeWidgetItem *p = w.StyleList->currentItem();
+    QTest::mouseClick(w.StyleList->viewport(), Qt::LeftButton, {}, w.StyleList->visualItemRect(p).center());
+    QVERIFY(w.CodeBox->toPlainText().contains("green;"));
+    QTreeWidgetItem *a = w.StyleList->findItems("a", Qt::MatchExactly).constFirst();
+    QTest::mouseClick(w.StyleList->viewport(), Qt::LeftButton, {}, w.StyleList->visualItemRect(a).center());
+    QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral("a"));
 }
 
 void TestMainForm::newStyleTakesTheNextFreeName()

@@ -128,6 +128,12 @@ void MainForm::CreateControls()
         },
         StyleList));
     connect(StyleList, &QTreeWidget::currentItemChanged, this, &MainForm::SelectedNodeChanged);
+    // A click on the node that is already selected applies the selection again as well.
+    StyleList->viewport()->installEventFilter(this);
+    connect(StyleList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) {
+        if (node == m_nodeAtPress && !m_updating)
+            UpdateSelection();
+    });
 
     CreateEditPanel();
 
@@ -327,6 +333,7 @@ void MainForm::Load()
     for (QFrame *page : PropertyFrame)
         page->move(0, page->y());
     StyleToolbar->setFont(StyleList->font());
+    ResizeStep();
     PreviewPage::ShowWelcomePage(m_state, this);
 }
 
@@ -675,7 +682,8 @@ void MainForm::ShowAbout()
 
 void MainForm::ResizeStep()
 {
-    if (isMinimized())
+    // Nothing moves while minimised, nor before the load step has read the panel's size.
+    if (isMinimized() || m_editPanelWidth == 0)
         return;
     const int w = Client->width();
     const int h = Client->height();
@@ -690,6 +698,8 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Client && event->type() == QEvent::Resize)
         ResizeStep();
+    if (event->type() == QEvent::MouseButtonPress && StyleList && watched == StyleList->viewport())
+        m_nodeAtPress = StyleList->currentItem();
     if (watched == PreviewWindow && event->type() == QEvent::ChildPolished) {
         if (auto *surface = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
             surface->setAcceptDrops(false);

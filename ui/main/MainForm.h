@@ -133,6 +133,7 @@ private:
     Desktop &m_desktop;
     Documents &m_documents;
     QActionGroup *m_pageGroup = nullptr;
+    QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down
     bool m_updating = false;
     int m_editPanelWidth = 0;
     int m_editPanelBottom = 0;
