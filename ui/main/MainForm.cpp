@@ -78,7 +78,8 @@ MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Document
       m_documents(documents)
 {
     setWindowTitle(kTitle);
-    setWindowIcon(ToolbarIcons::Icon(QStringLiteral("Style")));
+    m_styleIcon = ToolbarIcons::Icon(QStringLiteral("Style"));
+    setWindowIcon(m_styleIcon);
     setFont(WindowFont());
     setAcceptDrops(true);
     CreateControls();
@@ -375,7 +376,7 @@ QTreeWidgetItem *MainForm::AddNode(const QString &selector)
     node->setData(0, kKeyRole, selector);
     // Long selectors are cut short in the list; the tooltip shows them whole.
     node->setToolTip(0, selector);
-    node->setIcon(0, ToolbarIcons::Icon(QStringLiteral("Style")));
+    node->setIcon(0, m_styleIcon); // one shared picture for every entry
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     return node;
 }

@@ -2,6 +2,7 @@
 
 #include "app/DocumentWindow.h"
 
+#include <QIcon>
 #include <QMainWindow>
 
 #include <array>
@@ -133,6 +134,7 @@ private:
     Desktop &m_desktop;
     Documents &m_documents;
     QActionGroup *m_pageGroup = nullptr;
+    QIcon m_styleIcon;
     QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down
     bool m_updating = false;
     int m_editPanelWidth = 0;
