@@ -2,6 +2,7 @@
 #include "app/AppState.h"
 #include "app/Documents.h"
 #include "model/StyleSheetObject.h"
+#include "support/Files.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
@@ -26,19 +27,6 @@ const QString kSavePrompt = QStringLiteral(
     "This document has been modified.  Would you like to save it before closing it?");
 const QString kUntitledFilter =
     QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|All files (*.*)|*.*");
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "app/ShellOpen.h"
 #include "app/Startup.h"
 #include "model/StyleSheetObject.h"
+#include "support/Files.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
@@ -13,12 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class RecordingDesktop : public Desktop
 {

@@ -2,6 +2,7 @@
 #include "app/FBRegistry.h"
 #include "app/PreviewPage.h"
 #include "model/StyleSheetObject.h"
+#include "support/Files.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/main/AboutForm.h"
 #include "ui/main/LinkLabel.h"
@@ -57,25 +58,29 @@ public:
     QString ClipboardText() const override { return clipboard; }
 };
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList Labels(const QTreeWidget *list)
 {
     QStringList labels;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         labels.append(list->topLevelItem(i)->text(0));
     return labels;
+}
+
+// A property of the rendered sample's computed style, asked in a script world of the test's own.
+QString ComputedStyle(QWebEngineView *view, const QString &property)
+{
+    QString value;
+    bool answered = false;
+    view->page()->runJavaScript(
+        QStringLiteral("getComputedStyle(document.querySelector('.QZPreview')).") + property,
+        QWebEngineScript::ApplicationWorld, [&](const QVariant &result) {
+            value = result.toString();
+            answered = true;
+        });
+    // An answer that never comes shows in the caller's comparison.
+    if (!QTest::qWaitFor([&] { return answered; }, 60000))
+        return QStringLiteral("<no answer>");
+    return value;
 }
 
 } // namespace
@@ -666,17 +671,8 @@ void TestMainForm::previewRendersTheStyle()
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("TovelStyle preview: h1"), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 60000);
 
-    // The page's own scripts are off; the program's check runs in a world of its own.
-    QString colour;
-    bool answered = false;
-    view->page()->runJavaScript(
-        QStringLiteral("getComputedStyle(document.querySelector('.QZPreview')).color"),
-        QWebEngineScript::ApplicationWorld, [&](const QVariant &result) {
-            colour = result.toString();
-            answered = true;
-        });
-    QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
-    QCOMPARE(colour, QStringLiteral("rgb(255, 0, 0)"));
+    // The page's own scripts are off; the check runs in a world of its own.
+    QCOMPARE(ComputedStyle(view, QStringLiteral("color")), QStringLiteral("rgb(255, 0, 0)"));
 
     // A relative image of a saved document resolves in the document's folder.
     const QString site = m_temp->filePath("my site");
@@ -685,16 +681,7 @@ void TestMainForm::previewRendersTheStyle()
     m_program->DocumentOperations.OpenDocument(site + "/doc.css");
     Select("h2");
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("TovelStyle preview: h2"), 60000);
-    QString image;
-    answered = false;
-    view->page()->runJavaScript(
-        QStringLiteral("getComputedStyle(document.querySelector('.QZPreview')).backgroundImage"),
-        QWebEngineScript::ApplicationWorld, [&](const QVariant &result) {
-            image = result.toString();
-            answered = true;
-        });
-    QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
-    QCOMPARE(image, "url(\"" + QUrl::fromLocalFile(site + "/dot.png").toString(QUrl::FullyEncoded) +
+    QCOMPARE(ComputedStyle(view, QStringLiteral("backgroundImage")), "url(\"" + QUrl::fromLocalFile(site + "/dot.png").toString(QUrl::FullyEncoded) +
                         "\")");
 }
 

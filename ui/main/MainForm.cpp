@@ -731,12 +731,7 @@ QString MainForm::DroppedFilePath(const QMimeData *data)
 
 void MainForm::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!DroppedFilePath(event->mimeData()).isEmpty()) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    dragMoveEvent(event);
 }
 
 void MainForm::dragMoveEvent(QDragMoveEvent *event)

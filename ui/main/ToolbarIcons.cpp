@@ -2,10 +2,10 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace ToolbarIcons {
@@ -20,18 +20,17 @@ const QColor kRed(200, 30, 30);
 const QColor kGreen(40, 150, 60);
 const QColor kYellow(240, 200, 60);
 
+// A closed outline through the points, filled.
+void Shape(QPainter &p, std::initializer_list<QPointF> points, const QColor &fill)
+{
+    p.setPen(kInk);
+    p.setBrush(fill);
+    p.drawPolygon(points.begin(), int(points.size()));
+}
+
 void Page(QPainter &p)
 {
-    QPainterPath path;
-    path.moveTo(3.5, 1.5);
-    path.lineTo(10.5, 1.5);
-    path.lineTo(13.5, 4.5);
-    path.lineTo(13.5, 14.5);
-    path.lineTo(3.5, 14.5);
-    path.closeSubpath();
-    p.setPen(kInk);
-    p.setBrush(kPaper);
-    p.drawPath(path);
+    Shape(p, {{3.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {3.5, 14.5}}, kPaper);
 }
 
 void Letter(QPainter &p, const QString &text, const QColor &color, int pixelSize)
@@ -105,17 +104,8 @@ const std::map<QString, Painter> &Painters()
         {QStringLiteral("New"), [](QPainter &p) { Page(p); }},
         {QStringLiteral("Open"),
          [](QPainter &p) {
-             p.setPen(kInk);
-             p.setBrush(kYellow);
-             QPainterPath path;
-             path.moveTo(1.5, 3.5);
-             path.lineTo(6.5, 3.5);
-             path.lineTo(7.5, 5.5);
-             path.lineTo(14.5, 5.5);
-             path.lineTo(14.5, 13.5);
-             path.lineTo(1.5, 13.5);
-             path.closeSubpath();
-             p.drawPath(path);
+             Shape(p, {{1.5, 3.5}, {6.5, 3.5}, {7.5, 5.5}, {14.5, 5.5}, {14.5, 13.5}, {1.5, 13.5}},
+                   kYellow);
          }},
         {QStringLiteral("Save"),
          [](QPainter &p) {
