@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <memory>
+#include <type_traits>
 
 using namespace TextHelpers;
 
@@ -64,10 +65,57 @@ void StyleObject::setSelector(const QString &selector)
     m_selector = selector;
 }
 
+bool StyleObject::InText(QStringView v) const
+{
+    const QChar *begin = m_text.constData();
+    return v.data() >= begin && v.data() < begin + m_text.size();
+}
+
+template <typename... Parts>
+qsizetype StyleObject::AppendText(const Parts &...parts)
+{
+    const qsizetype start = m_text.size();
+    // A part taken from m_text itself would move when m_text grows: it is joined first.
+    const auto inText = [this](const auto &part) {
+        if constexpr (std::is_convertible_v<decltype(part), QStringView> &&
+                      !std::is_same_v<std::decay_t<decltype(part)>, QChar> &&
+                      !std::is_same_v<std::decay_t<decltype(part)>, char16_t>)
+            return InText(QStringView(part));
+        else
+            return false;
+    };
+    if ((inText(parts) || ...)) {
+        m_text.append(Concat(parts...));
+        return start;
+    }
+    m_text.resize(start + (qsizetype(0) + ... + Detail::PartSize(parts)));
+    QChar *cursor = m_text.data() + start;
+    ((cursor = Detail::PutPart(cursor, parts)), ...);
+    return start;
+}
+
+void StyleObject::RemoveEntry(size_t i)
+{
+    m_deadChars += m_entries[i].length;
+    m_entries.erase(m_entries.begin() + qsizetype(i));
+    // A style edited again and again would otherwise keep every value it ever had.
+    if (m_deadChars < 256 || m_deadChars * 2 < m_text.size())
+        return;
+    QString live;
+    live.reserve(m_text.size() - m_deadChars);
+    for (Entry &e : m_entries) {
+        const qsizetype start = live.size();
+        live.append(Text(e));
+        e.start = start;
+    }
+    m_text = std::move(live);
+    m_deadChars = 0;
+}
+
 qsizetype StyleObject::IndexOfKey(QStringView key) const
 {
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (EqualsNoCase(m_entries[i].Key(), key))
+        if (EqualsNoCase(Key(m_entries[i]), key))
             return qsizetype(i);
     }
     return -1;
@@ -78,20 +126,28 @@ QString StyleObject::Style(QStringView styleName) const
     const qsizetype i = IndexOfKey(styleName);
     if (i < 0)
         return QString();
-    return TrimSpaces(m_entries[size_t(i)].Value()).toString();
+    return TrimSpaces(Value(m_entries[size_t(i)])).toString();
 }
 
 void StyleObject::setStyle(const QString &styleName, QStringView value)
 {
+    // A value read from this style must outlive the removal of the old entry.
+    QString own;
+    if (InText(value)) {
+        own = value.toString();
+        value = own;
+    }
     const qsizetype i = IndexOfKey(styleName);
     if (i >= 0)
-        m_entries.erase(m_entries.begin() + i);
+        RemoveEntry(size_t(i));
     const QStringView trimmed = TrimSpaces(value);
     if (trimmed.isEmpty())
         return;
-    QString text = Concat(FoldKey(styleName), u':', trimmed);
-    const qsizetype colon = text.indexOf(u':');
-    m_entries.emplace_back(std::move(text), styleName.size(), colon);
+    const QString key = FoldKey(styleName);
+    const qsizetype start = AppendText(QStringView(key), u':', trimmed);
+    const qsizetype colon = QStringView(m_text).mid(start).indexOf(u':');
+    m_entries.push_back({start, int(key.size() + 1 + trimmed.size()), int(styleName.size()),
+                         int(colon)});
 }
 
 void StyleObject::setCode(QStringView text)
@@ -115,6 +171,8 @@ QString StyleObject::SelectorText(QStringView beforeBrace)
 void StyleObject::ReadRule(const QString &selector, QStringView body)
 {
     m_entries.clear();
+    m_text.clear();
+    m_deadChars = 0;
     m_selector = selector;
     if (body.isEmpty())
         return;
@@ -126,6 +184,7 @@ void StyleObject::ReadDeclarations(QStringView body)
 {
     // One entry a semicolon, and one more for a last declaration without one.
     m_entries.reserve(size_t(CountChar(body, u';')) + 1);
+    m_text.reserve(m_text.size() + body.size());
     std::unique_ptr<QSet<QString>> seen;
     qsizetype start = 0;
     while (start <= body.size()) {
@@ -157,23 +216,28 @@ void StyleObject::ReadDeclarations(QStringView body)
         const QStringView rawName = TrimSpaces(piece.left(colon));
         if (rawName.isEmpty())
             continue;
-        // The entry is built first and its name folded in place, so the name needs no string
-        // of its own.
-        QString text = Concat(rawName, u':', TrimSpaces(piece.mid(colon + 1)));
+        // The entry is written first and its name folded in place, so the name needs no
+        // string of its own; a repeated name takes its text back out.
+        const QStringView value = TrimSpaces(piece.mid(colon + 1));
+        const qsizetype start = AppendText(rawName, u':', value);
+        QChar *written = m_text.data() + start;
         for (qsizetype i = 0; i < rawName.size(); ++i)
-            text[i] = FoldChar(text[i]);
-        const QStringView name = QStringView(text).left(rawName.size());
+            written[i] = FoldChar(written[i]);
+        const QStringView name = QStringView(m_text).mid(start, rawName.size());
 
         if (!seen && m_entries.size() >= kLinearLookupLimit) {
             seen = std::make_unique<QSet<QString>>();
             for (const Entry &e : m_entries)
-                seen->insert(e.Key().toString());
+                seen->insert(Key(e).toString());
         }
-        if (seen ? seen->contains(name.toString()) : IndexOfKey(name) >= 0)
+        if (seen ? seen->contains(name.toString()) : IndexOfKey(name) >= 0) {
+            m_text.truncate(start);
             continue;
+        }
         if (seen)
             seen->insert(name.toString());
-        m_entries.emplace_back(std::move(text), rawName.size(), rawName.size());
+        m_entries.push_back({start, int(rawName.size() + 1 + value.size()), int(rawName.size()),
+                             int(rawName.size())});
     }
 }
 
@@ -182,10 +246,10 @@ QString StyleObject::TakeShorthand(QStringView name)
     const qsizetype i = IndexOfKey(name);
     if (i < 0)
         return QString();
-    QString value = m_entries[size_t(i)].Value().toString();
+    QString value = Value(m_entries[size_t(i)]).toString();
     if (value.isEmpty())
         return value;
-    m_entries.erase(m_entries.begin() + i);
+    RemoveEntry(size_t(i));
     return value;
 }
 
@@ -193,7 +257,9 @@ void StyleObject::AddLonghand(QStringView name, QStringView value)
 {
     if (IndexOfKey(name) >= 0)
         return;
-    m_entries.emplace_back(Concat(name, u':', value), name.size(), name.size());
+    const qsizetype start = AppendText(name, u':', value);
+    m_entries.push_back({start, int(name.size() + 1 + value.size()), int(name.size()),
+                         int(name.size())});
 }
 
 namespace {
@@ -241,7 +307,7 @@ void StyleObject::ExpandShorthands()
     unsigned present = 0;
     for (const Entry &e : m_entries) {
         if (e.keyLength >= 4 && e.keyLength <= 12)
-            present |= ShorthandBit(e.Key());
+            present |= ShorthandBit(Key(e));
     }
     if (present == 0)
         return;
@@ -309,7 +375,8 @@ void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
     const qsizetype i = IndexOfKey(name);
     if (i < 0)
         return;
-    const QStringView value = m_entries[size_t(i)].Value();
+    // The value is copied out, since the sides are added to the same text it lives in.
+    const QString value = Value(m_entries[size_t(i)]).toString();
     // Exactly three spaces make four sides; a doubled space leaves an empty side, and such a
     // value is kept as it was written.
     qsizetype cuts[3] = {};
@@ -323,16 +390,14 @@ void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
     }
     if (spaces != 3)
         return;
-    const QStringView sides[4] = {value.left(cuts[0]), value.mid(cuts[0] + 1, cuts[1] - cuts[0] - 1),
-                                  value.mid(cuts[1] + 1, cuts[2] - cuts[1] - 1),
-                                  value.mid(cuts[2] + 1)};
+    const QStringView v = value;
+    const QStringView sides[4] = {v.left(cuts[0]), v.mid(cuts[0] + 1, cuts[1] - cuts[0] - 1),
+                                  v.mid(cuts[1] + 1, cuts[2] - cuts[1] - 1), v.mid(cuts[2] + 1)};
     for (QStringView side : sides) {
         if (side.isEmpty())
             return;
     }
-    // The sides still point into the shorthand's text, which is kept until they are copied.
-    const Entry shorthand = std::move(m_entries[size_t(i)]);
-    m_entries.erase(m_entries.begin() + i);
+    RemoveEntry(size_t(i));
     AddFourSides(pattern, sides);
 }
 
@@ -437,10 +502,13 @@ void StyleObject::AddFourSides(QStringView pattern, const QStringView (&values)[
     const QStringView before = pattern.left(x);
     const QStringView after = pattern.mid(x + 1);
     for (int s = 0; s < 4; ++s) {
-        QString text = Concat(before, sides[s], after, u':', values[s]);
+        const qsizetype start = AppendText(before, sides[s], after, u':', values[s]);
         const qsizetype nameLength = before.size() + sides[s].size() + after.size();
-        if (IndexOfKey(QStringView(text).left(nameLength)) < 0)
-            m_entries.emplace_back(std::move(text), nameLength, nameLength);
+        if (IndexOfKey(QStringView(m_text).mid(start, nameLength)) >= 0) {
+            m_text.truncate(start);
+            continue;
+        }
+        m_entries.push_back({start, int(m_text.size() - start), int(nameLength), int(nameLength)});
     }
 }
 
@@ -449,10 +517,10 @@ QString StyleObject::Code() const
     QStringList lines;
     lines.reserve(qsizetype(m_entries.size()));
     for (const Entry &e : m_entries) {
-        QString line = Concat(u"  ", QStringView(e.text).left(e.nameLength + 1), u' ');
+        QString line = Concat(u"  ", NameColon(e), u' ');
         if (line.size() < kValueColumn)
             line += QString(kValueColumn - line.size(), u' ');
-        line += e.Value();
+        line += Value(e);
         line += u';';
         lines.append(line);
     }
@@ -469,7 +537,7 @@ qsizetype StyleObject::QuickCodeLength() const
     // selector, "  {", CR LF, per entry: text, tab, ";", CR LF, then "}"
     qsizetype length = m_selector.size() + 5 + 1;
     for (const Entry &e : m_entries)
-        length += e.text.size() + 4;
+        length += e.length + 4;
     return length;
 }
 
@@ -498,19 +566,17 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
     for (size_t i = 0; i < count; ++i) {
         const Entry &e = m_entries[i];
         // Names of three characters or fewer: the tab and the value follow within the four.
-        quint64 prefix = PrefixKey(e.text);
+        quint64 prefix = PrefixKey(Text(e));
         if (e.nameLength < 3)
-            prefix = PrefixKey(Concat(QStringView(e.text).left(e.nameLength + 1), u'\t', e.Value(), u';'));
+            prefix = PrefixKey(Concat(NameColon(e), u'\t', Value(e), u';'));
         order[i] = {prefix, &e};
     }
-    const auto less = [](const Line &a, const Line &b) {
+    const auto less = [this](const Line &a, const Line &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        const Entry *ea = a.entry;
-        const Entry *eb = b.entry;
-        const int names = CompareThenEnd(QStringView(ea->text).left(ea->nameLength + 1),
-                                         QStringView(eb->text).left(eb->nameLength + 1), u'\t');
-        return names != 0 ? names < 0 : CompareThenEnd(ea->Value(), eb->Value(), u';') < 0;
+        const int names = CompareThenEnd(NameColon(*a.entry), NameColon(*b.entry), u'\t');
+        return names != 0 ? names < 0
+                          : CompareThenEnd(Value(*a.entry), Value(*b.entry), u';') < 0;
     };
     if (count > kShortRule) {
         QuickSort(longOrder, -1, -1, less);
@@ -526,9 +592,9 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
     for (size_t i = 0; i < count; ++i) {
         const Line &line = order[i];
         const Entry *e = line.entry;
-        out = Put(out, QStringView(e->text).left(e->nameLength + 1));
+        out = Put(out, NameColon(*e));
         *out++ = u'\t';
-        out = Put(out, e->Value());
+        out = Put(out, Value(*e));
         out = Put(out, u";\r\n");
     }
     *out++ = u'}';

@@ -46,18 +46,34 @@ public:
 private:
     friend class StyleSheetObject;
 
+    // One declaration: "name:value" with a lower-case name, kept in m_text at start. All the
+    // declarations of a style share that one string, so a declaration costs no allocation of
+    // its own.
     struct Entry
     {
-        Entry(QString entryText, qsizetype key, qsizetype name)
-            : text(std::move(entryText)), keyLength(int(key)), nameLength(int(name))
-        {
-        }
-        QString text;   // lower-case name, colon, value
-        int keyLength;  // the key is the first keyLength characters of text
+        qsizetype start;
+        int length;
+        int keyLength;  // the key is the first keyLength characters
         int nameLength; // the name ends at the first colon
-        QStringView Key() const { return QStringView(text).left(keyLength); }
-        QStringView Value() const { return QStringView(text).mid(nameLength + 1); }
     };
+
+    QStringView Text(const Entry &e) const { return QStringView(m_text).mid(e.start, e.length); }
+    QStringView Key(const Entry &e) const { return QStringView(m_text).mid(e.start, e.keyLength); }
+    // The name with its colon.
+    QStringView NameColon(const Entry &e) const
+    {
+        return QStringView(m_text).mid(e.start, e.nameLength + 1);
+    }
+    QStringView Value(const Entry &e) const
+    {
+        return QStringView(m_text).mid(e.start + e.nameLength + 1, e.length - e.nameLength - 1);
+    }
+
+    // Appends the parts to m_text and returns where they begin.
+    template <typename... Parts>
+    qsizetype AppendText(const Parts &...parts);
+    bool InText(QStringView v) const;
+    void RemoveEntry(size_t i);
 
     // Reads one rule whose selector is already known; body is the text between the braces.
     void ReadRule(const QString &selector, QStringView body);
@@ -90,4 +106,6 @@ private:
     StyleSheetObject *m_owner = nullptr;
     QString m_selector;
     std::vector<Entry> m_entries;
+    QString m_text;          // the entries' texts, one after another
+    qsizetype m_deadChars = 0; // text of removed entries still in m_text
 };

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void codeWithoutBracesLeavesStyleAlone();
     void laterShorthandsSeeEarlierOnes();
     void manyDeclarationsFirstWins();
+    void longEditingKeepsOnlyCurrentValues();
     void codeLayouts();
     void codePadding_data();
     void codePadding();
@@ -325,6 +326,31 @@ void TestStyleObject::quickSortSurvivesLargeAndAdversarialInput()
         QuickSort(*input, -1, -1, [](int a, int b) { return a < b; });
         QVERIFY(*input == expected);
     }
+}
+
+void TestStyleObject::longEditingKeepsOnlyCurrentValues()
+{
+    // A style edited many times over (every keystroke stores a value) keeps exactly its current
+    // declarations, whatever it does with the text of the old ones.
+    StyleObject style;
+    style.setCode(u"p {margin: 1px 2px 3px 4px; color: red}");
+    for (int i = 0; i < 2000; ++i) {
+        style.setStyle(QStringLiteral("Font-Family"), QStringLiteral("Family %1").arg(i));
+        style.setStyle(QStringLiteral("color"), QStringLiteral("#%1").arg(i, 6, 10, QLatin1Char('0')));
+        if (i % 3 == 0)
+            style.setStyle(QStringLiteral("margin-left"), u"");
+        else
+            style.setStyle(QStringLiteral("margin-left"), QStringLiteral("%1px").arg(i));
+    }
+    style.setStyle(QStringLiteral("margin-top"), style.Style(u"margin-bottom"));
+    QCOMPARE(style.Count(), 6);
+    QCOMPARE(style.Style(u"font-family"), QStringLiteral("Family 1999"));
+    QCOMPARE(style.Style(u"color"), QStringLiteral("#001999"));
+    QCOMPARE(style.Style(u"margin-left"), QStringLiteral("1999px"));
+    QCOMPARE(style.QuickCode(),
+             QStringLiteral("p  {\r\ncolor:\t#001999;\r\nfont-family:\tFamily 1999;\r\n"
+                            "margin-bottom:\t3px;\r\nmargin-left:\t1999px;\r\nmargin-right:\t2px;\r\n"
+                            "margin-top:\t3px;\r\n}"));
 }
 
 QTEST_GUILESS_MAIN(TestStyleObject)
