@@ -186,6 +186,7 @@ void StyleObject::ReadDeclarations(QStringView body)
     m_entries.reserve(size_t(CountChar(body, u';')) + 1);
     m_text.reserve(m_text.size() + body.size());
     std::unique_ptr<QSet<QString>> seen;
+    QString cleaned; // reused by every declaration that holds line breaks or tabs
     qsizetype start = 0;
     while (start <= body.size()) {
         qsizetype end = body.indexOf(u';', start);
@@ -195,7 +196,6 @@ void StyleObject::ReadDeclarations(QStringView body)
         start = end + 1;
 
         // Line breaks inside a declaration become blanks; carriage returns and tabs go.
-        QString cleaned;
         const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\t'; };
         if (std::any_of(piece.begin(), piece.end(), isBreak)) {
             cleaned.resize(piece.size());

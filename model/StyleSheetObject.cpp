@@ -184,9 +184,11 @@ QString StyleSheetObject::Code() const
     const bool html = m_state.DocumentIsHtml;
     // Styles are sorted together with their keys, so no style is looked up again by its
     // unmarked selector.
+    // The first eight characters, packed, settle most comparisons without reading the texts.
     struct Key
     {
         quint64 prefix;
+        quint64 next;
         QStringView marked;
         const StyleObject *style;
     };
@@ -199,7 +201,8 @@ QString StyleSheetObject::Code() const
         length += m_state.HostPrefix.size() + m_state.HostSuffix.size() + 3 * lineBreak.size();
     for (const StyleObject &style : m_styles) {
         marked.push_back(AddSortMarks(style.Selector()));
-        keys.push_back({PrefixKey(marked.back()), marked.back(), &style});
+        const QStringView text = marked.back();
+        keys.push_back({PrefixKey(text), text.size() > 4 ? PrefixKey(text.mid(4)) : 0, text, &style});
         length += style.QuickCodeLength() + 2 * lineBreak.size();
     }
     if (!keys.empty())
@@ -209,6 +212,8 @@ QString StyleSheetObject::Code() const
     QuickSort(keys, -1, -1, [](const Key &a, const Key &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
+        if (a.next != b.next)
+            return a.next < b.next;
         const int order = a.marked.compare(b.marked);
         return order != 0 ? order < 0 : a.style->Selector() < b.style->Selector();
     });
