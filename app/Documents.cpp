@@ -13,15 +13,6 @@ const QString kTitle = QStringLiteral("TovelStyle");
 const QString kUntitledSaveFilter =
     QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|All files (*.*)|*.*");
 
-int LastSeparator(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return int(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
-#else
-    return int(path.lastIndexOf(QLatin1Char('/')));
-#endif
-}
-
 } // namespace
 
 Documents::Documents(AppState &state, Prompts &prompts) : m_state(state), m_prompts(prompts) {}
@@ -35,6 +26,15 @@ QString Documents::Extension(const QString &path)
 bool Documents::IsWebPageExtension(const QString &extension)
 {
     return extension.left(2).compare(QLatin1String("ht"), Qt::CaseInsensitive) == 0;
+}
+
+qsizetype Documents::LastSeparator(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+#else
+    return path.lastIndexOf(QLatin1Char('/'));
+#endif
 }
 
 QString Documents::FileName(const QString &path)
@@ -96,15 +96,21 @@ bool Documents::NewDocument()
         return false;
     m_state.DocumentPath.clear();
     m_state.DocumentModified = false;
+    ReplaceStyleSheet();
+    UpdateTitle();
+    RefreshMainWindow();
+    return true;
+}
+
+void Documents::ReplaceStyleSheet()
+{
+    // The selection names a style of the old stylesheet, which goes now.
     m_state.CurrentStyle = nullptr;
     m_state.CurrentStyleSheet = std::make_unique<StyleSheetObject>(m_state, m_prompts);
     m_state.DocumentIsHtml = false;
     m_state.HostPrefix.clear();
     m_state.HostSuffix.clear();
     m_state.DocumentEncoding = TextEncoding::Utf8;
-    UpdateTitle();
-    RefreshMainWindow();
-    return true;
 }
 
 void Documents::OpenDocument(const QString &givenPath)

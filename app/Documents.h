@@ -27,6 +27,8 @@ public:
     void SaveDocumentAs();
     void UpdateTitle();
     void RefreshMainWindow();
+    // An empty plain stylesheet in place of the current one; path and modified flag stay.
+    void ReplaceStyleSheet();
 
     QString ShowOpenDialog(const QString &filter, const QString &title);
     QString ShowSaveDialog(const QString &defaultExtension, const QString &filter,
@@ -35,6 +37,8 @@ public:
     // The text after the last dot anywhere in the path; empty without a dot.
     static QString Extension(const QString &path);
     static bool IsWebPageExtension(const QString &extension);
+    // Position of the last folder separator in a path; -1 when there is none.
+    static qsizetype LastSeparator(const QString &path);
     // The file name part of a path: the text after its last separator.
     static QString FileName(const QString &path);
     static QString SaveAsFilter(const QString &documentPath);

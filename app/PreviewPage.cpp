@@ -1,6 +1,7 @@
 #include "app/PreviewPage.h"
 
 #include "app/AppState.h"
+#include "app/Documents.h"
 #include "app/DocumentWindow.h"
 #include "model/StyleObject.h"
 
@@ -83,7 +84,7 @@ QString LoadResourceText(const QString &name, const QString &type)
 
 QString FolderOfPath(const QString &path)
 {
-    const qsizetype slash = path.lastIndexOf(QDir::separator());
+    const qsizetype slash = Documents::LastSeparator(path);
     if (slash <= 0)
         return {};
     return path.left(slash + 1);

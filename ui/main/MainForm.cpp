@@ -468,7 +468,7 @@ void MainForm::UpdateStyle(const QString &cssAttribute, const QString &value, bo
 {
     if (m_updating || !m_state.CurrentStyle)
         return;
-    m_state.CurrentStyle->setStyle(cssAttribute, value.trimmed());
+    m_state.CurrentStyle->setStyle(cssAttribute, value); // trims its blanks, removes when empty
     if (wait)
         PreviewTimer->start();
     else
@@ -581,14 +581,9 @@ void MainForm::NewFromClipboard()
         return;
     m_state.DocumentPath.clear();
     m_state.DocumentModified = true;
-    m_state.CurrentStyle = nullptr;
-    m_state.CurrentStyleSheet = std::make_unique<StyleSheetObject>(m_state, m_prompts);
+    m_documents.ReplaceStyleSheet();
     m_documents.UpdateTitle();
     CodeBox->clear();
-    m_state.DocumentIsHtml = false;
-    m_state.HostPrefix.clear();
-    m_state.HostSuffix.clear();
-    m_state.DocumentEncoding = TextEncoding::Utf8;
     m_state.CurrentStyleSheet->setCode(text);
     if (m_state.CurrentStyleSheet->Count() > 0) {
         UpdateStyleList();
