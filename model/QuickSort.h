@@ -2,51 +2,23 @@
 
 #include <QStringList>
 
-#include <utility>
+#include <algorithm>
 
-// Ascending in-place sort by character code. The partition step is the classic one with the
-// middle element as pivot; the smaller part is sorted by recursion and the larger by the loop,
-// so the stack depth stays logarithmic whatever the input.
-template <typename Array, typename Less>
-void QuickSortRange(Array &items, qsizetype low, qsizetype high, Less less)
-{
-    while (low < high) {
-        const auto pivot = items[low + (high - low) / 2];
-        qsizetype i = low;
-        qsizetype j = high;
-        while (i <= j) {
-            while (less(items[i], pivot) && i < high)
-                ++i;
-            while (less(pivot, items[j]) && j > low)
-                --j;
-            if (i <= j) {
-                using std::swap;
-                swap(items[i], items[j]);
-                ++i;
-                --j;
-            }
-        }
-        if (j - low < high - i) {
-            if (low < j)
-                QuickSortRange(items, low, j, less);
-            low = i;
-        } else {
-            if (i < high)
-                QuickSortRange(items, i, high, less);
-            high = j;
-        }
-    }
-}
-
-// low and high of -1 stand for the array's own bounds.
+// Ascending in-place sort by character code. Every caller sorts keys that are distinct (or
+// equal only when they are the same text), so any correct sort gives the same order; the
+// library's introspective sort is used because its worst case stays n log n, where a plain
+// quicksort goes quadratic on an order crafted against its pivot choice.
 template <typename Array, typename Less>
 void QuickSort(Array &items, qsizetype low, qsizetype high, Less less)
 {
+    // low and high of -1 stand for the array's own bounds.
     if (low == -1)
         low = 0;
     if (high == -1)
         high = qsizetype(items.size()) - 1;
-    QuickSortRange(items, low, high, less);
+    if (low >= high)
+        return;
+    std::sort(items.begin() + low, items.begin() + high + 1, less);
 }
 
 inline void QuickSort(QStringList &items, qsizetype low = -1, qsizetype high = -1)

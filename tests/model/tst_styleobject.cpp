@@ -7,6 +7,9 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <cmath>
+#include <numeric>
+
 #include <algorithm>
 
 namespace {
@@ -50,6 +53,7 @@ private Q_SLOTS:
     void codePadding();
     void quickSortOrdersByCharacterCode();
     void quickSortSurvivesLargeAndAdversarialInput();
+    void quickSortStaysNLogNOnACraftedOrder();
 };
 
 void TestStyleObject::styleReadWrite()
@@ -326,6 +330,42 @@ void TestStyleObject::quickSortSurvivesLargeAndAdversarialInput()
         QuickSort(*input, -1, -1, [](int a, int b) { return a < b; });
         QVERIFY(*input == expected);
     }
+}
+
+void TestStyleObject::quickSortStaysNLogNOnACraftedOrder()
+{
+    // The order is crafted against the sort itself: an adversary fixes the values only as the
+    // comparisons need them, always in the way that makes the pivot the worst choice. A sort
+    // whose pivot can be driven like this does about n * n / 4 comparisons on the result.
+    const int n = 20000;
+    std::vector<int> value(size_t(n), n); // n: not fixed yet
+    int fixed = 0;
+    int candidate = -1;
+    std::vector<int> items(static_cast<size_t>(n));
+    std::iota(items.begin(), items.end(), 0);
+    QuickSort(items, -1, -1, [&](int x, int y) {
+        if (value[size_t(x)] == n && value[size_t(y)] == n)
+            value[size_t(x == candidate ? x : y)] = fixed++;
+        if (value[size_t(x)] == n)
+            candidate = x;
+        else if (value[size_t(y)] == n)
+            candidate = y;
+        return value[size_t(x)] < value[size_t(y)];
+    });
+    for (int &v : value) {
+        if (v == n)
+            v = fixed++;
+    }
+
+    qint64 comparisons = 0;
+    std::vector<int> crafted = value;
+    QuickSort(crafted, -1, -1, [&](int a, int b) {
+        ++comparisons;
+        return a < b;
+    });
+    QVERIFY(std::is_sorted(crafted.begin(), crafted.end()));
+    const double nLogN = n * std::log2(double(n));
+    QVERIFY2(comparisons < qint64(8 * nLogN), qPrintable(QString::number(comparisons)));
 }
 
 void TestStyleObject::longEditingKeepsOnlyCurrentValues()
