@@ -8,7 +8,10 @@ class StyleSheetObject;
 class StyleObject;
 
 // How a document's bytes became text, so it is written back the same way.
-enum class TextEncoding { Utf8, Utf8WithBom, Latin1 };
+enum class TextEncoding { Utf8, Utf8WithBom, Utf16LE, Utf16BE, Windows1252 };
+
+// The line breaks the program writes into a document: the form the file was read with.
+enum class LineBreaks { CrLf, Lf };
 
 // The one record that describes the open document, the selection and the preview file. The
 // running program has exactly one, made at start-up; each test makes its own.
@@ -27,6 +30,7 @@ struct AppState
     QString HostPrefix;
     QString HostSuffix;
     TextEncoding DocumentEncoding = TextEncoding::Utf8;
+    LineBreaks DocumentLineBreaks = LineBreaks::CrLf;
     QString PreviewFilePath;
     QString PreviewTemplate;
 

@@ -111,6 +111,7 @@ void Documents::ReplaceStyleSheet()
     m_state.HostPrefix.clear();
     m_state.HostSuffix.clear();
     m_state.DocumentEncoding = TextEncoding::Utf8;
+    m_state.DocumentLineBreaks = LineBreaks::Lf;
 }
 
 void Documents::OpenDocument(const QString &givenPath)
@@ -142,6 +143,7 @@ void Documents::OpenDocument(const QString &givenPath)
     // The path comes first: reading a page that is not written properly clears it again.
     m_state.DocumentPath = path;
     m_state.DocumentEncoding = encoding;
+    m_state.DocumentLineBreaks = DetectLineBreaks(text);
     m_state.CurrentStyleSheet->setCode(std::move(text));
     UpdateTitle();
     RefreshMainWindow();
@@ -185,6 +187,8 @@ void Documents::SaveDocumentAs()
         m_state.DocumentIsHtml = true;
         m_state.HostPrefix = NewPagePrefix();
         m_state.HostSuffix = NewPageSuffix();
+        if (m_state.DocumentLineBreaks == LineBreaks::Lf)
+            m_state.HostSuffix.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
     SaveDocument();
 }

@@ -57,6 +57,20 @@ bool FoldLinesAndRemoveComments(QString &text)
     return removed;
 }
 
+// Turns every CR LF between from and to into LF, in one pass.
+void DropCarriageReturns(QString &text, qsizetype from, qsizetype to)
+{
+    QChar *d = text.data();
+    const qsizetype n = text.size();
+    qsizetype w = from;
+    for (qsizetype r = from; r < n; ++r) {
+        if (r < to && d[r] == u'\r' && r + 1 < n && d[r + 1] == u'\n')
+            continue;
+        d[w++] = d[r];
+    }
+    text.truncate(w);
+}
+
 } // namespace
 
 StyleSheetObject::StyleSheetObject(AppState &state, Prompts &prompts)
@@ -238,12 +252,17 @@ QString StyleSheetObject::Code() const
         cursor = Put(cursor, m_state.HostSuffix);
     }
     Q_ASSERT(cursor == out.data() + out.size());
+    if (m_state.DocumentLineBreaks == LineBreaks::Lf) {
+        // The page around the stylesheet keeps its bytes; only the program's own breaks change.
+        const qsizetype prefix = html ? m_state.HostPrefix.size() : 0;
+        const qsizetype suffix = html ? m_state.HostSuffix.size() : 0;
+        DropCarriageReturns(out, prefix, out.size() - suffix);
+    }
     return out;
 }
 
-StyleSheetObject::HostPage StyleSheetObject::SplitHostPage(QString &text)
+StyleSheetObject::HostPage StyleSheetObject::SplitHostPage(QString &text, bool reportBadPage)
 {
-    const bool html = m_state.DocumentIsHtml;
     qsizetype end = IndexOfNoCase(text, u"</style>");
     if (end < 0) {
         const qsizetype head = IndexOfNoCase(text, u"</head>");
@@ -253,14 +272,14 @@ StyleSheetObject::HostPage StyleSheetObject::SplitHostPage(QString &text)
             m_state.HostSuffix = Concat(u"</style>", QStringView(text).mid(head));
             return HostPage::NewStyleBlock;
         }
-        return html ? HostPage::NotWrittenProperly : HostPage::Stylesheet;
+        return reportBadPage ? HostPage::NotWrittenProperly : HostPage::Stylesheet;
     }
     const qsizetype tag = IndexOfNoCase(text, u"<style");
     const qsizetype tagEnd = tag < 0 ? -1 : text.indexOf(u'>', tag);
     // A closing tag before the opening one, or an opening tag that never ends, cannot hold a
     // stylesheet.
     if (tagEnd < 0 || tagEnd >= end)
-        return html ? HostPage::NotWrittenProperly : HostPage::Stylesheet;
+        return reportBadPage ? HostPage::NotWrittenProperly : HostPage::Stylesheet;
     qsizetype start = tagEnd + 1;
     const qsizetype opener = text.indexOf(QStringLiteral("<!--"), start);
     if (opener >= 0 && opener < end) {
@@ -304,7 +323,27 @@ bool StyleSheetObject::ReadRules(QStringView text)
 
 void StyleSheetObject::setCode(QString text)
 {
-    switch (SplitHostPage(text)) {
+    // A stylesheet that mentions a style tag or the end of a head (in a comment or a string) is
+    // still a stylesheet: only a web page is taken apart.
+    ReadDocument(std::move(text), m_state.DocumentIsHtml);
+}
+
+void StyleSheetObject::setPastedCode(QString text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first).isSpace())
+        ++first;
+    const bool page = first < text.size() && text.at(first) == u'<';
+    ReadDocument(std::move(text), page);
+}
+
+void StyleSheetObject::ReadDocument(QString text, bool page)
+{
+    if (!page) {
+        ReadStylesheetText(text);
+        return;
+    }
+    switch (SplitHostPage(text, m_state.DocumentIsHtml)) {
     case HostPage::NewStyleBlock:
         return;
     case HostPage::NotWrittenProperly:
@@ -317,6 +356,11 @@ void StyleSheetObject::setCode(QString text)
     case HostPage::Stylesheet:
         break;
     }
+    ReadStylesheetText(text);
+}
+
+void StyleSheetObject::ReadStylesheetText(QString &text)
+{
     if (FoldLinesAndRemoveComments(text))
         m_prompts.Message(QStringLiteral("TovelStyle removed comments from your stylesheet "
                                          "declaration.  If you save this file, these comments "

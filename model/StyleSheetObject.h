@@ -41,17 +41,27 @@ public:
     void RekeyStyle(const QString &oldSelector, const QString &newSelector);
 
     // The whole document as text: the page around the stylesheet for a web page, the rules in
-    // sorted order.
+    // sorted order, the rules' line breaks in the document's own form.
     QString Code() const;
-    // Reads a stylesheet or a web page and adds its rules.
+    // Reads a document and adds its rules: for a web page the stylesheet of its first style
+    // block, otherwise the whole text, whatever tags it mentions.
     void setCode(QString text);
+    // Reads text that no file name classifies, such as the clipboard's: text that begins with
+    // a tag is a web page whose first style block holds the stylesheet, the rest a stylesheet.
+    // The page's surroundings are taken apart but never written back.
+    void setPastedCode(QString text);
 
 private:
     using StyleList = std::list<StyleObject>; // one allocation a style, stable addresses
 
     enum class HostPage { Stylesheet, NewStyleBlock, NotWrittenProperly };
     // Takes a page apart into HostPrefix, the stylesheet text (left in text) and HostSuffix.
-    HostPage SplitHostPage(QString &text);
+    // A page that cannot hold a stylesheet is reported only when reportBadPage is set; without
+    // it the whole text is read as a stylesheet.
+    HostPage SplitHostPage(QString &text, bool reportBadPage);
+    void ReadDocument(QString text, bool page);
+    // Removes the comments of stylesheet text and reads its rules.
+    void ReadStylesheetText(QString &text);
     // Reads the rules of one-line text; true when a rule body holds a nested block.
     bool ReadRules(QStringView text);
 

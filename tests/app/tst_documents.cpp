@@ -1,6 +1,8 @@
 #include "FakeWindow.h"
 #include "app/AppState.h"
 #include "app/Documents.h"
+#include "app/ProductInfo.h"
+#include "model/StyleObject.h"
 #include "model/StyleSheetObject.h"
 #include "support/Files.h"
 #include "support/ScriptedPrompts.h"
@@ -11,7 +13,11 @@
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +33,56 @@ const QString kSavePrompt = QStringLiteral(
     "This document has been modified.  Would you like to save it before closing it?");
 const QString kUntitledFilter =
     QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|All files (*.*)|*.*");
+
+QByteArray Utf16(const QString &text, bool bigEndian)
+{
+    QByteArray out(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    for (QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+    return out;
+}
+
+struct stat StatOf(const QString &path)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        st.st_ino = 0;
+    return st;
+}
+
+// Runs a step as a user without privileges, who is bound by the folder's permissions (root is
+// not): in a child process when the test runs as root. True when the step reported success.
+bool RunUnprivileged(const QString &folder, const std::function<bool()> &step)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    if (geteuid() != 0) {
+        chmod(name.constData(), 0555);
+        const bool ok = step();
+        chmod(name.constData(), 0755);
+        return ok;
+    }
+    const uid_t nobody = 65534;
+    for (const QString &entry : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (chown(QFile::encodeName(QDir(folder).filePath(entry)).constData(), nobody, nobody) != 0)
+            return false;
+    }
+    if (chown(name.constData(), nobody, nobody) != 0 || chmod(name.constData(), 0555) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(2);
+        _exit(step() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(name.constData(), 0755);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 } // namespace
 
@@ -47,7 +103,13 @@ private Q_SLOTS:
     void openWithUnsavedChangesAsksFirst();
     void savedFilesKeepTheBytesOfUntouchedText_data();
     void savedFilesKeepTheBytesOfUntouchedText();
-    void textLatin1CannotHoldIsSavedAsUtf8();
+    void encodingsAndLineBreaksComeBackAsTheyWere_data();
+    void encodingsAndLineBreaksComeBackAsTheyWere();
+    void newDocumentsUseLineFeeds();
+    void stylesheetMentioningPageTagsStaysAStylesheet();
+    void saveKeepsModeOwnerAndHardLinks();
+    void saveWhereNoNewFileMayBeCreated();
+    void failedWriteInPlaceLeavesTheOldFile();
     void querySaveChanges_data();
     void querySaveChanges();
     void saveAsDialogAndFilters_data();
@@ -160,17 +222,21 @@ void TestDocuments::openFailureLeavesAnEmptyDocument_data()
     QTest::newRow("missing file") << "missing.css";
     QTest::newRow("folder") << "folder.css";
     QTest::newRow("two quoted paths as one") << "\"a.css\" \"b.css\"";
+    // Neither may be read: a pipe waits for a writer for ever, a device never ends.
+    QTest::newRow("pipe") << "pipe.css";
+    QTest::newRow("device") << "/dev/zero";
 }
 
 void TestDocuments::openFailureLeavesAnEmptyDocument()
 {
     QFETCH(QString, relative);
     QVERIFY(QDir(m_dir->path()).mkdir("folder.css"));
+    QCOMPARE(mkfifo(QFile::encodeName(Path("pipe.css")).constData(), 0600), 0);
     WriteBytes(Path("old.css"), "h1 {color: red}");
     Open(Path("old.css"));
     m_state->DocumentModified = false;
 
-    Open(Path(relative));
+    Open(relative.startsWith(u'/') ? relative : Path(relative));
     QCOMPARE(m_prompts.Texts(), QStringList{kOpenError});
     QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Critical);
     QCOMPARE(m_prompts.shown[0].buttons, Prompts::Buttons::Ok);
@@ -255,15 +321,168 @@ void TestDocuments::savedFilesKeepTheBytesOfUntouchedText()
     QCOMPARE(ReadBytes(Path(name)), saved);
 }
 
-void TestDocuments::textLatin1CannotHoldIsSavedAsUtf8()
+void TestDocuments::encodingsAndLineBreaksComeBackAsTheyWere_data()
 {
-    WriteBytes(Path("latin.css"), "p {font-family: Caf\xE9}");
-    Open(Path("latin.css"));
-    m_state->CurrentStyleSheet->Style("p")->setStyle("content", u"\"\u20AC\"");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("content"); // set on the first style before saving, when not empty
+    QTest::addColumn<QByteArray>("saved");
+
+    const QString rule = QStringLiteral("h1 {color: red}\n");
+    const QString written = QStringLiteral("h1  {\ncolor:\tred;\ncontent:\t\"\u20AC\";\n}\n");
+    QTest::newRow("UTF-16 little-endian")
+        << "le.css" << Utf16(rule, false) << "\"\u20AC\"" << Utf16(written, false);
+    QTest::newRow("UTF-16 big-endian")
+        << "be.css" << Utf16(rule, true) << "\"\u20AC\"" << Utf16(written, true);
+    QTest::newRow("Windows-1252 quotes stay, new characters are escaped")
+        << "w.css" << QByteArray("p {font-family: \x93" "Caf\xE9\x94}\r\n")
+        << QString::fromUtf16(u"\"\u20AC \u2615 \U0001F600\"")
+        << QByteArray("p  {\r\ncontent:\t\"\x80 \\2615  \\1F600 \";\r\n"
+                      "font-family:\t\x93" "Caf\xE9\x94;\r\n}\r\n");
+    QTest::newRow("Windows-1252 undefined bytes")
+        << "u.css" << QByteArray("p {x: \x81\x8D\x8F\x90\x9D}\r\n") << ""
+        << QByteArray("p  {\r\nx:\t\x81\x8D\x8F\x90\x9D;\r\n}\r\n");
+    QTest::newRow("line feeds stay line feeds")
+        << "lf.css" << QByteArray("h1 {color: red}\np {margin: 0}\n") << ""
+        << QByteArray("h1  {\ncolor:\tred;\n}\n\np  {\nmargin:\t0;\n}\n");
+    QTest::newRow("CR LF stays CR LF")
+        << "crlf.css" << QByteArray("h1 {color: red}\r\n") << ""
+        << QByteArray("h1  {\r\ncolor:\tred;\r\n}\r\n");
+    QTest::newRow("page with line feeds keeps its own text")
+        << "lf.html"
+        << QByteArray("<html><head><style>\nh1{color:red}\n</style></head>\r\n<body></body>\n")
+        << ""
+        << QByteArray("<html><head><style>\n\nh1  {\ncolor:\tred;\n}\n\n"
+                      "</style></head>\r\n<body></body>\n");
+}
+
+void TestDocuments::encodingsAndLineBreaksComeBackAsTheyWere()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, content);
+    QFETCH(QByteArray, saved);
+    WriteBytes(Path(name), bytes);
+    Open(Path(name));
+    QVERIFY(m_prompts.shown.isEmpty());
+    StyleObject *first = m_state->CurrentStyleSheet->Style(1);
+    QVERIFY(first);
+    if (name == QLatin1String("w.css"))
+        QCOMPARE(first->Style(u"font-family"), QString::fromUtf16(u"\u201CCaf\u00E9\u201D"));
+    if (!content.isEmpty())
+        first->setStyle(QStringLiteral("content"), content);
+    m_state->DocumentModified = true;
     m_docs->SaveDocument();
-    const QByteArray saved = ReadBytes(Path("latin.css"));
-    QVERIFY(saved.contains("Caf\xC3\xA9"));
-    QVERIFY(saved.contains("\"\xE2\x82\xAC\""));
+    QVERIFY(m_prompts.shown.isEmpty());
+    QCOMPARE(ReadBytes(Path(name)), saved);
+
+    // Read and written again, the bytes stay.
+    Open(Path(name));
+    m_docs->SaveDocument();
+    QCOMPARE(ReadBytes(Path(name)), saved);
+}
+
+void TestDocuments::newDocumentsUseLineFeeds()
+{
+    m_state->CurrentStyleSheet->Add(QStringLiteral("h1"))->setStyle(QStringLiteral("color"), u"red");
+    m_prompts.paths = {Path("new.css"), Path("new.html")};
+    m_docs->SaveDocument();
+    QCOMPARE(ReadBytes(Path("new.css")), QByteArray("h1  {\ncolor:\tred;\n}\n"));
+    m_docs->SaveDocumentAs();
+    const QByteArray page = ReadBytes(Path("new.html"));
+    QVERIFY(page.startsWith("<html><head><title>TovelStyle</title><style>\n\nh1  {\n"));
+    QVERIFY(page.endsWith("</style></head><body>\nThis page was created with <a href="
+                          + ProductInfo::ProductPage().toUtf8()
+                          + ">TovelStyle</a>, by Fernbrook Software.\n</body></html>"));
+    QVERIFY(!page.contains('\r'));
+}
+
+void TestDocuments::stylesheetMentioningPageTagsStaysAStylesheet()
+{
+    const QByteArray text = "/* put a link to this file before </head>, not a <style> block */\n"
+                            "h1 {content: \"</style>\"}\n";
+    WriteBytes(Path("notes.css"), text);
+    Open(Path("notes.css"));
+    QCOMPARE(m_state->CurrentStyleSheet->Count(), 1);
+    QCOMPARE(m_state->CurrentStyleSheet->Style("h1")->Style(u"content"),
+             QStringLiteral("\"</style>\""));
+    m_docs->SaveDocument();
+    QCOMPARE(ReadBytes(Path("notes.css")), QByteArray("h1  {\ncontent:\t\"</style>\";\n}\n"));
+}
+
+void TestDocuments::saveKeepsModeOwnerAndHardLinks()
+{
+    const QString path = Path("a.css");
+    WriteBytes(path, "h1 {color: red}\n");
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0640), 0);
+    const bool root = geteuid() == 0;
+    if (root)
+        QCOMPARE(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    Open(path);
+    m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+    m_docs->SaveDocument();
+    QVERIFY(m_prompts.shown.isEmpty());
+    QCOMPARE(ReadBytes(path), QByteArray("h1  {\ncolor:\tblue;\n}\n"));
+    const struct stat replaced = StatOf(path);
+    QCOMPARE(replaced.st_mode & 07777, mode_t(0640));
+    if (root) {
+        QCOMPARE(replaced.st_uid, uid_t(65534));
+        QCOMPARE(replaced.st_gid, gid_t(65534));
+    }
+
+    // A file with a second name is written in place, so both names see the new text.
+    QCOMPARE(link(QFile::encodeName(path).constData(), QFile::encodeName(Path("b.css")).constData()), 0);
+    m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"green");
+    m_docs->SaveDocument();
+    QVERIFY(m_prompts.shown.isEmpty());
+    QCOMPARE(ReadBytes(Path("b.css")), QByteArray("h1  {\ncolor:\tgreen;\n}\n"));
+    QCOMPARE(StatOf(Path("b.css")).st_ino, StatOf(path).st_ino);
+    QCOMPARE(StatOf(path).st_nlink, nlink_t(2));
+}
+
+void TestDocuments::saveWhereNoNewFileMayBeCreated()
+{
+    // The folder takes no new file, but the file itself may be written.
+    const QString path = Path("a.css");
+    WriteBytes(path, "h1 {color: red}\n");
+    Open(path);
+    m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+    m_state->DocumentModified = true;
+    const bool saved = RunUnprivileged(m_dir->path(), [this] {
+        m_docs->SaveDocument();
+        return m_prompts.shown.isEmpty() && !m_state->DocumentModified;
+    });
+    QVERIFY(saved);
+    QCOMPARE(ReadBytes(path), QByteArray("h1  {\ncolor:\tblue;\n}\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"a.css"});
+}
+
+void TestDocuments::failedWriteInPlaceLeavesTheOldFile()
+{
+    // A file with a second name is written in place; the new text is larger than the file-size
+    // limit, so the save fails, and it fails before the old text is touched.
+    const QByteArray old = "h1 {color: red}";
+    WriteBytes(Path("a.css"), old);
+    QCOMPARE(link(QFile::encodeName(Path("a.css")).constData(),
+                  QFile::encodeName(Path("b.css")).constData()), 0);
+    Open(Path("a.css"));
+    for (int i = 0; i < 200; ++i)
+        m_state->CurrentStyleSheet->Add(QStringLiteral(".rule%1").arg(i))->setStyle("color", u"blue");
+    m_state->DocumentModified = true;
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    m_docs->SaveDocument();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(m_prompts.Texts(), QStringList{kSaveError});
+    QCOMPARE(ReadBytes(Path("a.css")), old);
+    QCOMPARE(ReadBytes(Path("b.css")), old);
 }
 
 void TestDocuments::querySaveChanges_data()

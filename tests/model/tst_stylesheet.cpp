@@ -50,6 +50,8 @@ private Q_SLOTS:
     void hostPage_data();
     void hostPage();
     void pageWithoutStyleBlockGetsOne();
+    void onlyPagesAreTakenApart_data();
+    void onlyPagesAreTakenApart();
     void pageNotWrittenProperly_data();
     void pageNotWrittenProperly();
 
@@ -285,6 +287,36 @@ void TestStyleSheet::hostPage()
     QCOMPARE(again.HostPrefix, prefix);
     QCOMPARE(again.HostSuffix, suffix);
     QCOMPARE(again.CurrentStyleSheet->Code(), written);
+}
+
+void TestStyleSheet::onlyPagesAreTakenApart_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("selectors");
+    const QString notes = QStringLiteral("/* link it before </head> */ a {x:1} b {y:\"</style>\"}");
+    const QString page = QStringLiteral("  <html><head><style>h1{color:red}</style></head>");
+    QTest::newRow("stylesheet that mentions page tags") << false << notes << QStringList{"a", "b"};
+    QTest::newRow("pasted stylesheet that mentions page tags")
+        << true << notes << QStringList{"a", "b"};
+    QTest::newRow("pasted page") << true << page << QStringList{"h1"};
+    QTest::newRow("pasted page that is not written properly")
+        << true << QStringLiteral("<p>a {x:1}</p>") << QStringList{"<p>a"};
+}
+
+void TestStyleSheet::onlyPagesAreTakenApart()
+{
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+    QFETCH(QStringList, selectors);
+    if (pasted)
+        m_sheet->setPastedCode(text);
+    else
+        m_sheet->setCode(text);
+    QCOMPARE(Selectors(*m_sheet), selectors);
+    // Nothing of the text around a pasted page is ever written back.
+    QVERIFY(!m_sheet->Code().contains(QStringLiteral("<html>")));
+    QVERIFY(!m_prompts->Texts().contains(kNotWrittenProperly));
 }
 
 void TestStyleSheet::pageWithoutStyleBlockGetsOne()

@@ -584,7 +584,7 @@ void MainForm::NewFromClipboard()
     m_documents.ReplaceStyleSheet();
     m_documents.UpdateTitle();
     CodeBox->clear();
-    m_state.CurrentStyleSheet->setCode(text);
+    m_state.CurrentStyleSheet->setPastedCode(text);
     if (m_state.CurrentStyleSheet->Count() > 0) {
         UpdateStyleList();
         UpdateSelection();
