@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 
 #include <memory>
@@ -32,11 +33,17 @@ struct AppState
     TextEncoding DocumentEncoding = TextEncoding::Utf8;
     LineBreaks DocumentLineBreaks = LineBreaks::CrLf;
     QString PreviewFilePath;
+    // The file made for the preview, kept open: while it is held its identity cannot pass to a
+    // file that someone else puts under its name, so nothing but this file is ever written or
+    // deleted as the preview.
+    std::unique_ptr<QFile> PreviewFile;
     QString PreviewTemplate;
 
     // Path of the help pages, which open in the default browser; start-up makes it absolute.
     QString HelpFilePath = QStringLiteral("TovelStyle.html");
 
-    // Deletes the preview file, if there is one.
-    void DeletePreviewFile() const;
+    // True when PreviewFilePath still names the file made for the preview.
+    bool PreviewFileIsOwn() const;
+    // Deletes the preview file, if there is one and it is still the file made for the preview.
+    void DeletePreviewFile();
 };

@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+
 namespace PreviewPage {
 
 namespace {
@@ -33,22 +34,36 @@ void MoveBaseBeforeStyles(QString &page)
     page.insert(head + kHead.size(), QStringView(kBaseLine).chopped(2));
 }
 
+// The code point that starts at i, and how many UTF-16 units it takes.
+char32_t CodePointAt(const QString &text, qsizetype i, qsizetype &units)
+{
+    const char16_t c = text.at(i).unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(c, text.at(i + 1).unicode());
+    }
+    units = 1;
+    return c;
+}
+
 QString EscapeHtml(const QString &text)
 {
     QString out;
     out.reserve(text.size() + 16);
-    for (QChar c : text) {
-        switch (c.unicode()) {
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < text.size(); i += units) {
+        const char32_t c = CodePointAt(text, i, units);
+        switch (c) {
         case '&': out += QLatin1String("&amp;"); break;
         case '<': out += QLatin1String("&lt;"); break;
         case '>': out += QLatin1String("&gt;"); break;
         case '"': out += QLatin1String("&quot;"); break;
         case '\'': out += QLatin1String("&#39;"); break;
         default:
-            if (c.unicode() > 0x7F)
-                out += QStringLiteral("&#%1;").arg(c.unicode());
+            if (c > 0x7F)
+                out += QStringLiteral("&#%1;").arg(uint(c));
             else
-                out += c;
+                out += QChar(char16_t(c));
         }
     }
     return out;
@@ -60,14 +75,15 @@ QString EscapeStyleBlock(const QString &text)
 {
     QString out;
     out.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('<') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('/'))
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < text.size(); i += units) {
+        const char32_t c = CodePointAt(text, i, units);
+        if (c == '<' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('/'))
             out += QLatin1String("<\\");
-        else if (c.unicode() > 0x7F)
-            out += QStringLiteral("\\%1 ").arg(c.unicode(), 0, 16);
+        else if (c > 0x7F)
+            out += QStringLiteral("\\%1 ").arg(uint(c), 0, 16);
         else
-            out += c;
+            out += QChar(char16_t(c));
     }
     return out;
 }
@@ -101,50 +117,85 @@ QString StylePreviewText(const AppState &state)
 
     QString page = state.PreviewTemplate;
     MoveBaseBeforeStyles(page);
-    page.replace(kNameMarker, EscapeHtml(state.CurrentStyle->Selector()));
-    page.replace(kDefinitionMarker, EscapeStyleBlock(definition));
-    page.replace(kFolderMarker, EscapeHtml(base));
-    return page;
+    // Only the template's own markers are replaced: a selector or a declaration that holds a
+    // marker's text keeps it.
+    const struct
+    {
+        const QString &marker;
+        QString text;
+    } fills[] = {{kNameMarker, EscapeHtml(state.CurrentStyle->Selector())},
+                 {kDefinitionMarker, EscapeStyleBlock(definition)},
+                 {kFolderMarker, EscapeHtml(base)}};
+    QString filled;
+    filled.reserve(page.size() + 2 * fills[0].text.size() + fills[1].text.size());
+    qsizetype copied = 0;
+    for (qsizetype at = page.indexOf(u"<!--"); at >= 0; at = page.indexOf(u"<!--", qMax(at + 1, copied))) {
+        for (const auto &fill : fills) {
+            if (QStringView(page).mid(at).startsWith(fill.marker)) {
+                filled += QStringView(page).mid(copied, at - copied);
+                filled += fill.text;
+                copied = at + fill.marker.size();
+                break;
+            }
+        }
+    }
+    filled += QStringView(page).mid(copied);
+    return filled;
 }
 
-void WritePreviewFile(const QString &path, const QString &text)
+void WritePreviewFile(AppState &state, const QString &text)
 {
-    if (path.isEmpty() || QFileInfo(path).isSymLink())
+    if (state.PreviewFilePath.isEmpty())
         return;
-    QFile file(path);
-    // The file made at start-up is reused; should it have gone, it is made again exclusively.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly) &&
-        !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return;
+    if (!state.PreviewFileIsOwn()) {
+        // The file has gone, or a file or a link of someone else's has taken its name: the
+        // page goes into a new file under a new exclusive name.
+        std::unique_ptr<QFile> handle;
+        const QString path = CreatePreviewFile(QFileInfo(state.PreviewFilePath).absolutePath(), &handle);
+        if (path.isEmpty())
+            return;
+        state.PreviewFilePath = path;
+        state.PreviewFile = std::move(handle);
+    }
+    QFile &file = *state.PreviewFile;
+    file.seek(0);
+    file.resize(0);
     file.write(text.toLatin1());
+    file.flush();
 }
 
-void ShowStylePreview(const AppState &state, DocumentWindow *window)
+void ShowStylePreview(AppState &state, DocumentWindow *window)
 {
     if (!state.CurrentStyle) {
         ShowWelcomePage(state, window);
         return;
     }
-    WritePreviewFile(state.PreviewFilePath, StylePreviewText(state));
+    WritePreviewFile(state, StylePreviewText(state));
     if (window)
         window->NavigatePreview(state.PreviewFilePath);
 }
 
-void ShowWelcomePage(const AppState &state, DocumentWindow *window)
+void ShowWelcomePage(AppState &state, DocumentWindow *window)
 {
-    WritePreviewFile(state.PreviewFilePath,
-                     LoadResourceText(QStringLiteral("Welcome"), QStringLiteral("File")));
+    WritePreviewFile(state, LoadResourceText(QStringLiteral("Welcome"), QStringLiteral("File")));
     if (window)
         window->NavigatePreview(state.PreviewFilePath);
 }
 
-QString CreatePreviewFile(const QString &folder)
+QString CreatePreviewFile(const QString &folder, std::unique_ptr<QFile> *handle)
 {
-    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("QZ-XXXXXX.html")));
-    file.setAutoRemove(false);
-    if (!file.open())
+    // An empty or relative folder would put the file wherever the program was started.
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isAbsolute() || !info.isDir())
         return {};
-    return QDir::toNativeSeparators(file.fileName());
+    auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral("QZ-XXXXXX.html")));
+    file->setAutoRemove(false);
+    if (!file->open())
+        return {};
+    const QString path = QDir::toNativeSeparators(file->fileName());
+    if (handle)
+        *handle = std::move(file);
+    return path;
 }
 
 } // namespace PreviewPage

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <QFile>
+
+#include <memory>
+
 struct AppState;
 class DocumentWindow;
 
@@ -17,17 +21,23 @@ QString LoadResourceText(const QString &name, const QString &type);
 // beyond ASCII are written as references, so the page reads the same in any character set.
 QString StylePreviewText(const AppState &state);
 
-void ShowStylePreview(const AppState &state, DocumentWindow *window);
-void ShowWelcomePage(const AppState &state, DocumentWindow *window);
+// Both write the preview file and load it; should the file have gone, they make it again under
+// a new name, which PreviewFilePath then holds.
+void ShowStylePreview(AppState &state, DocumentWindow *window);
+void ShowWelcomePage(AppState &state, DocumentWindow *window);
 
 // The folder of a path with its trailing separator, or empty.
 QString FolderOfPath(const QString &path);
 
 // Creates the preview file exclusively under a unique "QZ-" name with the extension ".html" in
-// the folder, so nobody else can have placed a file or a link there first. Empty on failure.
-QString CreatePreviewFile(const QString &folder);
+// the folder, so nobody else can have placed a file or a link there first. Empty on failure,
+// also when the folder is not an existing folder given by a full path.
+// The file is handed over open through handle when one is given.
+QString CreatePreviewFile(const QString &folder, std::unique_ptr<QFile> *handle = nullptr);
 
-// Writes the whole page; every failure is ignored and the file simply keeps what it had.
-void WritePreviewFile(const QString &path, const QString &text);
+// Writes the whole page into the file made for the preview. When that file has gone, or
+// another file or a link has taken its name, the page goes into a new exclusive file instead.
+// Every failure is ignored and the file simply keeps what it had.
+void WritePreviewFile(AppState &state, const QString &text);
 
 } // namespace PreviewPage

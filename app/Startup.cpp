@@ -36,7 +36,13 @@ void CompleteHelpFilePath(AppState &state, const QString &programFolder)
 
 void PreparePreview(AppState &state, const QString &tempFolder)
 {
-    state.PreviewFilePath = PreviewPage::CreatePreviewFile(TextHelpers::TrimSpaces(tempFolder).toString());
+    // A temporary folder that does not exist (TMPDIR set to a folder that is gone) gives way to
+    // the system's own.
+    for (const QString &folder : {TextHelpers::TrimSpaces(tempFolder).toString(), QStringLiteral("/tmp")}) {
+        state.PreviewFilePath = PreviewPage::CreatePreviewFile(folder, &state.PreviewFile);
+        if (!state.PreviewFilePath.isEmpty())
+            break;
+    }
     state.PreviewTemplate =
         PreviewPage::LoadResourceText(QStringLiteral("PreviewWindow"), QStringLiteral("File"));
 }

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void noStyleShowsTheWelcomePage();
     void previewFileIsExclusiveAndUnique();
     void previewIsNotWrittenThroughALink();
+    void previewFileIsMadeOnlyInAnExistingTemporaryFolder();
+    void wholeCharactersAndOnlyTheTemplatesMarkers();
     void stripQuotes_data();
     void stripQuotes();
     void helpFilePath();
@@ -208,10 +210,56 @@ void TestPreviewPage::previewIsNotWrittenThroughALink()
     PreviewPage::ShowWelcomePage(*m_state, &m_window);
     QCOMPARE(ReadBytes(target), QByteArray());
 
-    // A preview file removed by someone else is made again.
-    QFile::remove(m_state->PreviewFilePath);
-    PreviewPage::ShowWelcomePage(*m_state, &m_window);
+    QVERIFY(QFileInfo(m_state->PreviewFilePath).fileName().startsWith(QLatin1String("QZ-")));
     QVERIFY(ReadBytes(m_state->PreviewFilePath).contains("Welcome to TovelStyle"));
+
+    // A preview file removed, whose name a file of someone else's then takes: that file is
+    // neither written nor deleted, and the preview moves to a new file of its own.
+    const QString taken = m_state->PreviewFilePath;
+    QFile::remove(taken);
+    WriteBytes(taken, "someone else's");
+    PreviewPage::ShowWelcomePage(*m_state, &m_window);
+    QCOMPARE(ReadBytes(taken), QByteArray("someone else's"));
+    QVERIFY(m_state->PreviewFilePath != taken);
+    QCOMPARE(m_window.navigated.last(), m_state->PreviewFilePath);
+    QVERIFY(ReadBytes(m_state->PreviewFilePath).contains("Welcome to TovelStyle"));
+    const QString own = m_state->PreviewFilePath;
+    QFile::remove(own);
+    WriteBytes(own, "another one");
+    m_state->DeletePreviewFile();
+    QCOMPARE(ReadBytes(own), QByteArray("another one"));
+}
+
+void TestPreviewPage::previewFileIsMadeOnlyInAnExistingTemporaryFolder()
+{
+    QVERIFY(PreviewPage::CreatePreviewFile(QString()).isEmpty());
+    QVERIFY(PreviewPage::CreatePreviewFile(QStringLiteral("relative")).isEmpty());
+
+    // Started from a folder of its own with a temporary folder that does not exist, the program
+    // puts nothing in the folder it was started from.
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    AppState state;
+    Startup::PreparePreview(state, m_dir->filePath("gone"));
+    QVERIFY(QDir::setCurrent(started));
+    QVERIFY(!state.PreviewFilePath.isEmpty());
+    QVERIFY(QFileInfo(state.PreviewFilePath).isAbsolute());
+    QVERIFY(QFileInfo::exists(state.PreviewFilePath));
+    QCOMPARE(QDir(m_dir->path()).entryList(QStringList{"QZ-*"}, QDir::Files).size(), 1);
+    state.DeletePreviewFile();
+    QVERIFY(!QFileInfo::exists(state.PreviewFilePath));
+}
+
+void TestPreviewPage::wholeCharactersAndOnlyTheTemplatesMarkers()
+{
+    m_state->DocumentPath = m_dir->filePath("a.css");
+    StyleObject *style = m_state->CurrentStyleSheet->Add(QStringLiteral("p.\U0001F600"));
+    style->setStyle("content", u"\"\U0001F600 <!--STYLESHEETFOLDER--> <!--NAMEOFSTYLE-->\"");
+    m_state->CurrentStyle = style;
+    const QString page = PreviewPage::StylePreviewText(*m_state);
+    QVERIFY(page.contains("Sample of p.&#128512;</div>"));
+    QVERIFY(page.contains("\"\\1f600  <!--STYLESHEETFOLDER--> <!--NAMEOFSTYLE-->\";"));
+    QCOMPARE(page.count(QLatin1String("file://")), 1);
 }
 
 void TestPreviewPage::stripQuotes_data()
