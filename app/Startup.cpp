@@ -17,13 +17,16 @@ QString StripQuotes(const QString &text)
     return working;
 }
 
-QString CommandLinePath(const QString &arguments)
+QString CommandLinePath(const QString &arguments, const QString &workingFolder)
 {
     const QString trimmed = TextHelpers::TrimSpaces(arguments).toString();
     // A lone quotation mark is both the first and the last character: nothing is left.
     if (trimmed == QLatin1String("\""))
         return {};
-    return TextHelpers::TrimSpaces(StripQuotes(trimmed)).toString();
+    const QString path = TextHelpers::TrimSpaces(StripQuotes(trimmed)).toString();
+    if (path.isEmpty() || !QDir::isRelativePath(path))
+        return path;
+    return QDir::toNativeSeparators(QDir(workingFolder).absoluteFilePath(path));
 }
 
 void CompleteHelpFilePath(AppState &state, const QString &programFolder)

@@ -11,8 +11,10 @@ namespace Startup {
 QString StripQuotes(const QString &text);
 
 // The document path named by the command-line text after the program name: blanks trimmed,
-// one pair of quotation marks removed, trimmed again. The whole text is one path.
-QString CommandLinePath(const QString &arguments);
+// one pair of quotation marks removed, trimmed again. The whole text is one path. A relative
+// path is made absolute against the folder the program was started in, so the preview finds
+// the document's folder.
+QString CommandLinePath(const QString &arguments, const QString &workingFolder);
 
 // A help-file setting without a folder gets the program's folder in front of it.
 void CompleteHelpFilePath(AppState &state, const QString &programFolder);

@@ -1,3 +1,4 @@
+#include "app/QuitOnSignals.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/Program.h"
 #include "ui/main/SystemDesktop.h"
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TovelStyle"));
+    // From here on a request to stop waits for the event loop, which then ends normally.
+    const QuitOnSignals quitOnSignals;
 
     SystemPrompts prompts;
     SystemDesktop desktop;

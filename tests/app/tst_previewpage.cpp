@@ -275,13 +275,15 @@ void TestPreviewPage::stripQuotes_data()
     QTest::newRow("one quotation mark") << "\"" << "";
     QTest::newRow("leading only") << "\"/a.css" << "/a.css";
     QTest::newRow("blanks inside quotes") << "\" /a.css \"" << "/a.css";
+    QTest::newRow("relative") << "css/site.css" << "/home/u/site/css/site.css";
+    QTest::newRow("relative, quoted") << "\"my css/a.css\"" << "/home/u/site/my css/a.css";
 }
 
 void TestPreviewPage::stripQuotes()
 {
     QFETCH(QString, arguments);
     QFETCH(QString, path);
-    QCOMPARE(Startup::CommandLinePath(arguments), path);
+    QCOMPARE(Startup::CommandLinePath(arguments, QStringLiteral("/home/u/site")), path);
 }
 
 void TestPreviewPage::helpFilePath()

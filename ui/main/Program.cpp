@@ -3,6 +3,8 @@
 #include "app/Startup.h"
 #include "ui/main/MainForm.h"
 
+#include <QDir>
+
 Program::Program(Prompts &prompts, Desktop &desktop)
     : DocumentOperations(State, prompts), m_prompts(prompts), m_desktop(desktop)
 {
@@ -23,7 +25,7 @@ void Program::Main(const QString &arguments, const QString &programFolder,
     Window = std::make_unique<MainForm>(State, m_prompts, m_desktop, DocumentOperations);
     DocumentOperations.setWindow(Window.get());
     DocumentOperations.NewDocument();
-    const QString path = Startup::CommandLinePath(arguments);
+    const QString path = Startup::CommandLinePath(arguments, QDir::currentPath());
     if (!path.isEmpty())
         DocumentOperations.OpenDocument(path);
     if (show)
