@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -34,18 +36,35 @@ QString HiveFile(const QString &hive)
     return QDir(FBRegistry::StoreFolder()).filePath(hive + QStringLiteral(".json"));
 }
 
+enum class HiveState { Missing, Read, Damaged };
+
+// Reads a hive. A file that is there but does not hold a JSON object (a stray byte, a cut end)
+// is damaged; it reads as empty.
+HiveState LoadHive(const QString &hive, QJsonObject &root)
+{
+    root = QJsonObject();
+    QFile file(HiveFile(hive));
+    if (!file.exists())
+        return HiveState::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return HiveState::Damaged;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return HiveState::Damaged;
+    root = document.object();
+    return HiveState::Read;
+}
+
 QJsonObject LoadHive(const QString &hive)
 {
-    QFile file(HiveFile(hive));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject root;
+    LoadHive(hive, root);
+    return root;
 }
 
 bool SaveHive(const QString &hive, const QJsonObject &root)
 {
-    if (!QDir().mkpath(FBRegistry::StoreFolder()))
-        return false;
     QSaveFile file(HiveFile(hive));
     // Unbuffered, so a short write shows in write()'s count rather than vanishing at commit.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -56,6 +75,34 @@ bool SaveHive(const QString &hive, const QJsonObject &root)
         return false;
     }
     return file.commit();
+}
+
+// Moves a damaged hive out of the way under a name of its own, never over an earlier one.
+bool SetAside(const QString &hive)
+{
+    const QString path = HiveFile(hive);
+    for (int n = 1; n < 1000; ++n) {
+        const QString aside = path + QStringLiteral(".damaged-%1").arg(n);
+        if (!QFileInfo::exists(aside))
+            return QFile::rename(path, aside);
+    }
+    return false;
+}
+
+// Reads, changes and writes a hive as one step that no other process can interleave with (a
+// lock file beside the hive). A hive that did not parse is set aside first, never written
+// over. change returns false when nothing is to be written.
+bool ChangeHive(const QString &hive, const std::function<bool(QJsonObject &)> &change)
+{
+    if (!QDir().mkpath(FBRegistry::StoreFolder()))
+        return false;
+    QLockFile lock(HiveFile(hive) + QStringLiteral(".lock"));
+    if (!lock.tryLock(10000))
+        return false;
+    QJsonObject root;
+    if (LoadHive(hive, root) == HiveState::Damaged && !SetAside(hive))
+        return false;
+    return change(root) && SaveHive(hive, root);
 }
 
 int IndexByName(const QJsonArray &items, const QString &name)
@@ -135,9 +182,9 @@ void FBRegistry::setRootPath(const QString &newValue)
         slash < 0 ? QStringList() : path.mid(slash + 1).split(u'\\');
     if (keyPath.contains(QString()))
         return;
-    QJsonObject root = LoadHive(hive);
-    if (!WithKey(root, keyPath, 0, true, [](QJsonObject &) { return true; })
-        || !SaveHive(hive, root))
+    if (!ChangeHive(hive, [&](QJsonObject &root) {
+            return WithKey(root, keyPath, 0, true, [](QJsonObject &) { return true; });
+        }))
         return;
     m_open = true;
     m_hive = hive;
@@ -204,8 +251,8 @@ qint32 FBRegistry::ValueLong(const QString &strValueName) const
 static void StoreValue(const QString &hive, const QStringList &keyPath, const QString &name,
                        const QJsonObject &value)
 {
-    QJsonObject root = LoadHive(hive);
-    if (WithKey(root, keyPath, 0, true, [&](QJsonObject &key) {
+    ChangeHive(hive, [&](QJsonObject &root) {
+        return WithKey(root, keyPath, 0, true, [&](QJsonObject &key) {
             QJsonArray values = key.value(kValues).toArray();
             const int at = IndexByName(values, name);
             QJsonObject stored = value;
@@ -217,8 +264,8 @@ static void StoreValue(const QString &hive, const QStringList &keyPath, const QS
                 values.append(stored);
             key.insert(kValues, values);
             return true;
-        }))
-        SaveHive(hive, root);
+        });
+    });
 }
 
 void FBRegistry::setValue(const QString &strValueName, const QString &strNewValue)
@@ -237,8 +284,8 @@ void FBRegistry::DeleteValue(const QString &strValueName)
 {
     if (!m_open)
         return;
-    QJsonObject root = LoadHive(m_hive);
-    if (WithKey(root, m_keyPath, 0, false, [&](QJsonObject &key) {
+    ChangeHive(m_hive, [&](QJsonObject &root) {
+        return WithKey(root, m_keyPath, 0, false, [&](QJsonObject &key) {
             QJsonArray values = key.value(kValues).toArray();
             const int at = IndexByName(values, strValueName);
             if (at < 0)
@@ -246,16 +293,16 @@ void FBRegistry::DeleteValue(const QString &strValueName)
             values.removeAt(at);
             key.insert(kValues, values);
             return true;
-        }))
-        SaveHive(m_hive, root);
+        });
+    });
 }
 
 void FBRegistry::DeleteKey(const QString &strKeyName)
 {
     if (!m_open)
         return;
-    QJsonObject root = LoadHive(m_hive);
-    if (WithKey(root, m_keyPath, 0, false, [&](QJsonObject &key) {
+    ChangeHive(m_hive, [&](QJsonObject &root) {
+        return WithKey(root, m_keyPath, 0, false, [&](QJsonObject &key) {
             QJsonArray keys = key.value(kKeys).toArray();
             const int at = IndexByName(keys, strKeyName);
             // A key that still has subkeys is refused.
@@ -264,8 +311,8 @@ void FBRegistry::DeleteKey(const QString &strKeyName)
             keys.removeAt(at);
             key.insert(kKeys, keys);
             return true;
-        }))
-        SaveHive(m_hive, root);
+        });
+    });
 }
 
 void FBRegistry::GetAllValues(QList<std::pair<QString, QString>> &strArray) const

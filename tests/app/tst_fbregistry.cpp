@@ -1,6 +1,9 @@
 #include "app/FBRegistry.h"
 
+#include "support/Files.h"
+
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +21,9 @@ private Q_SLOTS:
     void stringAndNumberValues();
     void deletionAndEnumeration();
     void appPathsRegistration();
+    void damagedHiveIsSetAsideNotOverwritten_data();
+    void damagedHiveIsSetAsideNotOverwritten();
+    void twoProcessesWritingLoseNothing();
 
 private:
     std::unique_ptr<QTemporaryDir> m_store;
@@ -155,6 +161,56 @@ void TestFBRegistry::appPathsRegistration()
     QCOMPARE(lookup.Value(QString()), QStringLiteral("/opt/tovel/TovelStyle.exe"));
     lookup.setRootPath(appPaths + QStringLiteral("TovelPalette.exe"));
     QCOMPARE(lookup.Value(QString()).trimmed(), QString());
+}
+
+void TestFBRegistry::damagedHiveIsSetAsideNotOverwritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = "{\"keys\": [{\"name\": \"Software\", \"values\": "
+                            "[{\"name\": \"kept\", \"type\": \"sz\", \"data\": \"1\"}]}]}";
+    QTest::newRow("one stray byte") << good + "x";
+    QTest::newRow("cut short") << good.left(good.size() / 2);
+    QTest::newRow("array at the root") << QByteArray("[" + good + "]");
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void TestFBRegistry::damagedHiveIsSetAsideNotOverwritten()
+{
+    QFETCH(QByteArray, bytes);
+    const QDir store(m_store->path());
+    WriteBytes(store.filePath("HKEY_CURRENT_USER.json"), bytes);
+    // An earlier damaged hive set aside stays as it was.
+    WriteBytes(store.filePath("HKEY_CURRENT_USER.json.damaged-1"), "earlier");
+
+    FBRegistry registry;
+    registry.setRootPath(QStringLiteral("HKEY_CURRENT_USER\\Software\\Test"));
+    QVERIFY(registry.IsOpen());
+    // Opening the key set the damaged hive aside, under the next free name, before writing.
+    QCOMPARE(ReadBytes(store.filePath("HKEY_CURRENT_USER.json.damaged-2")), bytes);
+    QCOMPARE(ReadBytes(store.filePath("HKEY_CURRENT_USER.json.damaged-1")), QByteArray("earlier"));
+    registry.setValue(QStringLiteral("new"), QStringLiteral("2"));
+    QCOMPARE(registry.Value(QStringLiteral("new")), QStringLiteral("2"));
+    QCOMPARE(store.entryList({QStringLiteral("*.damaged-*")}, QDir::Files).size(), 2);
+}
+
+void TestFBRegistry::twoProcessesWritingLoseNothing()
+{
+    const int each = 100;
+    QProcess first;
+    QProcess second;
+    first.start(QStringLiteral(TOVEL_REGISTRY_WRITER), {QStringLiteral("a"), QString::number(each)});
+    second.start(QStringLiteral(TOVEL_REGISTRY_WRITER), {QStringLiteral("b"), QString::number(each)});
+    // The test's time limit guards both waits.
+    QVERIFY(first.waitForFinished(-1));
+    QVERIFY(second.waitForFinished(-1));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+
+    FBRegistry registry;
+    registry.setRootPath(QStringLiteral("HKEY_CURRENT_USER\\Software\\Race"));
+    QList<std::pair<QString, QString>> values;
+    registry.GetAllValues(values);
+    QCOMPARE(values.size(), 2 * each);
 }
 
 QTEST_GUILESS_MAIN(TestFBRegistry)
