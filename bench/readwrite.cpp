@@ -2,6 +2,8 @@
 // memory. Usage:
 //   tovel_bench_readwrite FILE...            each file, read from disk once, then timed
 //   tovel_bench_readwrite --synthetic MB     a generated stylesheet of MB megabytes
+//   tovel_bench_readwrite --crafted RULES    rules in an order crafted against a quicksort
+//                                            with a middle pivot
 // Peak memory is the process's maximum resident size, so run one large input per process.
 
 #include "SyntheticStylesheet.h"
@@ -16,6 +18,9 @@
 #include <QTextStream>
 
 #include <sys/resource.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -70,6 +75,70 @@ void Report(QTextStream &out, const QString &name, const QString &text, bool htm
     out.flush();
 }
 
+// The classic partition sort with the middle element as pivot, which the writer once used;
+// kept here only as the yardstick for the crafted order.
+template <typename Less>
+void ClassicQuickSort(std::vector<int> &items, qsizetype low, qsizetype high, Less less)
+{
+    while (low < high) {
+        const int pivot = items[size_t(low + (high - low) / 2)];
+        qsizetype i = low;
+        qsizetype j = high;
+        while (i <= j) {
+            while (less(items[size_t(i)], pivot) && i < high)
+                ++i;
+            while (less(pivot, items[size_t(j)]) && j > low)
+                --j;
+            if (i <= j)
+                std::swap(items[size_t(i++)], items[size_t(j--)]);
+        }
+        if (j - low < high - i) {
+            ClassicQuickSort(items, low, j, less);
+            low = i;
+        } else {
+            ClassicQuickSort(items, i, high, less);
+            high = j;
+        }
+    }
+}
+
+// Rules whose selectors come in the order that drives the classic sort quadratic: an adversary
+// fixes each selector's rank only when a comparison needs it, always against the pivot.
+QString CraftedStylesheet(int rules, qint64 &classicComparisons)
+{
+    std::vector<int> rank(size_t(rules), rules); // rules: not fixed yet
+    int fixed = 0;
+    int candidate = -1;
+    std::vector<int> items(static_cast<size_t>(rules));
+    for (int i = 0; i < rules; ++i)
+        items[size_t(i)] = i;
+    ClassicQuickSort(items, 0, rules - 1, [&](int x, int y) {
+        int &rx = rank[size_t(x)];
+        int &ry = rank[size_t(y)];
+        if (rx == rules && ry == rules)
+            (x == candidate ? rx : ry) = fixed++;
+        if (rx == rules)
+            candidate = x;
+        else if (ry == rules)
+            candidate = y;
+        return rx < ry;
+    });
+    for (int &r : rank) {
+        if (r == rules)
+            r = fixed++;
+    }
+    classicComparisons = 0;
+    std::vector<int> again = rank;
+    ClassicQuickSort(again, 0, rules - 1, [&](int a, int b) {
+        ++classicComparisons;
+        return a < b;
+    });
+    QString text;
+    for (int r : rank)
+        text += QStringLiteral(".r%1 {color: red}\n").arg(r, 7, 10, QLatin1Char('0'));
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,6 +153,16 @@ int main(int argc, char *argv[])
         QString text = SyntheticStylesheet(qsizetype(megabytes * 1e6), 1);
         const double size = text.toUtf8().size() / 1e6;
         Report(out, QStringLiteral("synthetic"), text, false, size);
+        return 0;
+    }
+    if (QByteArray(argv[1]) == "--crafted" && argc > 2) {
+        const int rules = QByteArray(argv[2]).toInt();
+        qint64 classic = 0;
+        const QString text = CraftedStylesheet(rules, classic);
+        out << "crafted order of " << rules << " rules: the classic middle-pivot sort makes "
+            << classic << " comparisons on it (n log2 n = "
+            << qint64(rules * std::log2(double(rules))) << ")\n";
+        Report(out, QStringLiteral("crafted"), text, false, text.toUtf8().size() / 1e6);
         return 0;
     }
     for (int i = 1; i < argc; ++i) {
