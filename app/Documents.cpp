@@ -209,11 +209,11 @@ void Documents::RefreshMainWindow()
 
 QString Documents::ShowOpenDialog(const QString &filter, const QString &title)
 {
-    return m_prompts.OpenFileName(filter, title);
+    return m_prompts.OpenFileName(filter, title, QString());
 }
 
 QString Documents::ShowSaveDialog(const QString &defaultExtension, const QString &filter,
                                   const QString &title)
 {
-    return m_prompts.SaveFileName(defaultExtension, filter, title);
+    return m_prompts.SaveFileName(defaultExtension, filter, title, QString());
 }

@@ -69,24 +69,32 @@ QString SystemPrompts::ToQtFilter(const QString &filter)
     return filters.join(QStringLiteral(";;"));
 }
 
-QString SystemPrompts::OpenFileName(const QString &filter, const QString &title)
+std::unique_ptr<QFileDialog> SystemPrompts::CreateFileDialog(QWidget *owner, const QString &title,
+                                                             const QString &,
+                                                             const QString &filter)
 {
-    QFileDialog dialog(m_owner, title, QString(), ToQtFilter(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::make_unique<QFileDialog>(owner, title, QString(), ToQtFilter(filter));
+}
+
+QString SystemPrompts::OpenFileName(const QString &filter, const QString &title,
+                                    const QString &folder)
+{
+    const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(m_owner, title, folder, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    return QDir::toNativeSeparators(dialog->selectedFiles().constFirst());
 }
 
 QString SystemPrompts::SaveFileName(const QString &defaultExtension, const QString &filter,
-                                    const QString &title)
+                                    const QString &title, const QString &folder)
 {
-    QFileDialog dialog(m_owner, title, QString(), ToQtFilter(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultExtension);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(m_owner, title, folder, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(defaultExtension);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    return QDir::toNativeSeparators(dialog->selectedFiles().constFirst());
 }
