@@ -218,17 +218,24 @@ void Documents::RefreshMainWindow()
     m_window->UpdateSelection();
 }
 
+namespace {
+
+QString FolderOf(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+} // namespace
+
 QString Documents::DialogFolder() const
 {
-    if (m_state.DocumentPath.isEmpty())
-        return m_lastFolder;
-    return QDir::toNativeSeparators(QFileInfo(m_state.DocumentPath).absolutePath());
+    return m_state.DocumentPath.isEmpty() ? m_lastFolder : FolderOf(m_state.DocumentPath);
 }
 
 void Documents::RememberFolder(const QString &path)
 {
     if (!path.isEmpty())
-        m_lastFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        m_lastFolder = FolderOf(path);
 }
 
 QString Documents::ShowOpenDialog(const QString &filter, const QString &title)
