@@ -62,18 +62,27 @@ QString SystemPrompts::ToQtFilter(const QString &filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts.at(i + 1);
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters.append(parts.at(i) + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'));
+        // "*.*" means every file, also one whose name has no dot.
+        for (QString &pattern : patterns) {
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        filters.append(parts.at(i) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')'));
     }
     return filters.join(QStringLiteral(";;"));
 }
 
 std::unique_ptr<QFileDialog> SystemPrompts::CreateFileDialog(QWidget *owner, const QString &title,
-                                                             const QString &,
+                                                             const QString &folder,
                                                              const QString &filter)
 {
-    return std::make_unique<QFileDialog>(owner, title, QString(), ToQtFilter(filter));
+    auto dialog = std::make_unique<QFileDialog>(owner, title, folder, ToQtFilter(filter));
+    // The patterns are there for the dialog to filter by; the user reads each description as
+    // the program wrote it, some of which name their patterns already.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    return dialog;
 }
 
 QString SystemPrompts::OpenFileName(const QString &filter, const QString &title,

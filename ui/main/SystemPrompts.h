@@ -20,10 +20,12 @@ public:
     QString SaveFileName(const QString &defaultExtension, const QString &filter,
                          const QString &title, const QString &folder) override;
 
-    // "description|pattern;pattern|..." as Qt writes it: "description (pattern pattern);;...".
+    // "description|pattern;pattern|..." as Qt writes it: "description (pattern pattern);;...",
+    // with "*.*" as "*".
     static QString ToQtFilter(const QString &filter);
 
-    // The open or save dialog as it will show, not yet shown.
+    // The open or save dialog as it will show, not yet shown: it starts in folder and lists
+    // the filter's descriptions.
     static std::unique_ptr<QFileDialog> CreateFileDialog(QWidget *owner, const QString &title,
                                                          const QString &folder,
                                                          const QString &filter);
