@@ -7,6 +7,9 @@
 #include "app/Prompts.h"
 #include "model/StyleSheetObject.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 const QString kTitle = QStringLiteral("TovelStyle");
@@ -21,6 +24,11 @@ QString Documents::Extension(const QString &path)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : path.mid(dot + 1);
+}
+
+QString Documents::FileExtension(const QString &path)
+{
+    return Extension(FileName(path));
 }
 
 bool Documents::IsWebPageExtension(const QString &extension)
@@ -53,7 +61,7 @@ QString Documents::SaveAsFilter(const QString &documentPath)
 {
     if (documentPath.isEmpty())
         return kUntitledSaveFilter;
-    const QString extension = Extension(documentPath);
+    const QString extension = FileExtension(documentPath);
     return extension.toUpper() + QStringLiteral(" files|*.") + extension.toLower() +
            QLatin1Char('|') + kUntitledSaveFilter;
 }
@@ -172,8 +180,9 @@ void Documents::SaveDocument()
 
 void Documents::SaveDocumentAs()
 {
-    const QString defaultExtension =
-        m_state.DocumentPath.isEmpty() ? QStringLiteral("css") : Extension(m_state.DocumentPath);
+    const QString defaultExtension = m_state.DocumentPath.isEmpty()
+                                         ? QStringLiteral("css")
+                                         : FileExtension(m_state.DocumentPath);
     const QString path = ShowSaveDialog(defaultExtension, SaveAsFilter(m_state.DocumentPath),
                                         QStringLiteral("Save stylesheet"));
     if (path.isEmpty())
@@ -195,6 +204,8 @@ void Documents::SaveDocumentAs()
 
 void Documents::UpdateTitle()
 {
+    // The title follows every new document path; so does the folder the dialogs fall back on.
+    RememberFolder(m_state.DocumentPath);
     if (!m_window)
         return;
     m_window->setCaption(m_state.DocumentPath.isEmpty()
@@ -211,13 +222,37 @@ void Documents::RefreshMainWindow()
     m_window->UpdateSelection();
 }
 
+namespace {
+
+QString FolderOf(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+} // namespace
+
+QString Documents::DialogFolder() const
+{
+    return m_state.DocumentPath.isEmpty() ? m_lastFolder : FolderOf(m_state.DocumentPath);
+}
+
+void Documents::RememberFolder(const QString &path)
+{
+    if (!path.isEmpty())
+        m_lastFolder = FolderOf(path);
+}
+
 QString Documents::ShowOpenDialog(const QString &filter, const QString &title)
 {
-    return m_prompts.OpenFileName(filter, title);
+    const QString path = m_prompts.OpenFileName(filter, title, DialogFolder());
+    RememberFolder(path);
+    return path;
 }
 
 QString Documents::ShowSaveDialog(const QString &defaultExtension, const QString &filter,
                                   const QString &title)
 {
-    return m_prompts.SaveFileName(defaultExtension, filter, title);
+    const QString path = m_prompts.SaveFileName(defaultExtension, filter, title, DialogFolder());
+    RememberFolder(path);
+    return path;
 }

@@ -36,6 +36,8 @@ public:
 
     // The text after the last dot anywhere in the path; empty without a dot.
     static QString Extension(const QString &path);
+    // The extension of the file name alone: a dot in a folder name does not count.
+    static QString FileExtension(const QString &path);
     static bool IsWebPageExtension(const QString &extension);
     // Position of the last folder separator in a path; -1 when there is none.
     static qsizetype LastSeparator(const QString &path);
@@ -47,7 +49,12 @@ public:
     static QString OpenFilter();
 
 private:
+    // Where the file dialogs start: the document's folder, else the folder last used.
+    QString DialogFolder() const;
+    void RememberFolder(const QString &path);
+
     AppState &m_state;
     Prompts &m_prompts;
     DocumentWindow *m_window = nullptr;
+    QString m_lastFolder;
 };

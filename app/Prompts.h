@@ -19,9 +19,11 @@ public:
                            Answer defaultAnswer = Answer::Ok) = 0;
 
     // The open and save dialogs. A filter lists description and pattern pairs, every element
-    // separated from the next by "|". The result is the chosen path, empty when cancelled.
-    virtual QString OpenFileName(const QString &filter, const QString &title) = 0;
+    // separated from the next by "|". The dialog starts in folder (empty: wherever the dialog
+    // likes). The result is the chosen path, empty when cancelled.
+    virtual QString OpenFileName(const QString &filter, const QString &title,
+                                 const QString &folder) = 0;
     // Proposes no name; asks before an existing file is overwritten.
     virtual QString SaveFileName(const QString &defaultExtension, const QString &filter,
-                                 const QString &title) = 0;
+                                 const QString &title, const QString &folder) = 0;
 };

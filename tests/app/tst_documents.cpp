@@ -115,6 +115,7 @@ private Q_SLOTS:
     void saveAsDialogAndFilters_data();
     void saveAsDialogAndFilters();
     void saveAsChangesTheDocumentKind();
+    void dialogsStartInTheDocumentsFolder();
     void failedSaveReportsAndAsksForAnotherPlace();
     void failedWriteLeavesTheOldFile();
 
@@ -544,6 +545,10 @@ void TestDocuments::saveAsDialogAndFilters_data()
     QTest::newRow("mixed case") << "/site/site.Htm" << "Htm"
                                 << "HTM files|*.htm|" + kUntitledFilter;
     QTest::newRow("no dot") << "/site/plain" << "" << " files|*.|" + kUntitledFilter;
+    // A dot in a folder name is no extension of the file.
+    QTest::newRow("dotted folder") << "/tmp/my.site/style" << "" << " files|*.|" + kUntitledFilter;
+    QTest::newRow("dotted folder and file") << "/tmp/my.site/page.htm" << "htm"
+                                            << "HTM files|*.htm|" + kUntitledFilter;
 }
 
 void TestDocuments::saveAsDialogAndFilters()
@@ -599,6 +604,41 @@ void TestDocuments::saveAsChangesTheDocumentKind()
     const QByteArray kept = ReadBytes(Path("y.htm"));
     QVERIFY(kept.startsWith("<html><head><style>"));
     QVERIFY(kept.endsWith("</style></head><body>x</body></html>"));
+}
+
+void TestDocuments::dialogsStartInTheDocumentsFolder()
+{
+    QVERIFY(QDir(m_dir->path()).mkpath("first"));
+    QVERIFY(QDir(m_dir->path()).mkpath("second"));
+    WriteBytes(Path("first/a.css"), "h1 {color: red}");
+    WriteBytes(Path("second/b.css"), "p {color: red}");
+    const auto lastFolder = [this] { return m_prompts.dialogs.last().folder; };
+
+    // Nothing used yet: the dialog chooses.
+    m_docs->OpenDocument(QString());
+    QCOMPARE(lastFolder(), QString());
+
+    // Without a document path, the folder last used, also by a file opened without a dialog.
+    Open(Path("first/a.css"));
+    QVERIFY(m_docs->NewDocument());
+    m_docs->OpenDocument(QString());
+    QCOMPARE(lastFolder(), Path("first"));
+
+    // With one, both dialogs start in the document's folder.
+    m_prompts.paths = {Path("second/b.css")};
+    m_docs->OpenDocument(QString());
+    QCOMPARE(m_state->DocumentPath, Path("second/b.css"));
+    m_docs->SaveDocumentAs();
+    QCOMPARE(lastFolder(), Path("second"));
+    m_docs->OpenDocument(QString());
+    QCOMPARE(lastFolder(), Path("second"));
+
+    // A folder chosen in a dialog is remembered even when the file there cannot be opened.
+    m_prompts.paths = {Path("first/missing.css")};
+    m_docs->OpenDocument(QString());
+    QCOMPARE(m_state->DocumentPath, QString());
+    m_docs->SaveDocumentAs();
+    QCOMPARE(lastFolder(), Path("first"));
 }
 
 void TestDocuments::failedSaveReportsAndAsksForAnotherPlace()

@@ -27,6 +27,7 @@ public:
         QString defaultExtension;
         QString filter;
         QString title;
+        QString folder;
     };
 
     QList<Answer> answers;
@@ -42,16 +43,17 @@ public:
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
 
-    QString OpenFileName(const QString &filter, const QString &title) override
+    QString OpenFileName(const QString &filter, const QString &title,
+                         const QString &folder) override
     {
-        dialogs.append({false, QString(), filter, title});
+        dialogs.append({false, QString(), filter, title, folder});
         return paths.isEmpty() ? QString() : paths.takeFirst();
     }
 
     QString SaveFileName(const QString &defaultExtension, const QString &filter,
-                         const QString &title) override
+                         const QString &title, const QString &folder) override
     {
-        dialogs.append({true, defaultExtension, filter, title});
+        dialogs.append({true, defaultExtension, filter, title, folder});
         return paths.isEmpty() ? QString() : paths.takeFirst();
     }
 

@@ -10,6 +10,10 @@ public:
     {
         return answer;
     }
-    QString OpenFileName(const QString &, const QString &) override { return {}; }
-    QString SaveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString OpenFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveFileName(const QString &, const QString &, const QString &,
+                         const QString &) override
+    {
+        return {};
+    }
 };

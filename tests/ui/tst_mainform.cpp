@@ -11,8 +11,12 @@
 #include "ui/main/SystemPrompts.h"
 #include "ui/main/WelcomePanel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -20,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -65,6 +70,41 @@ QStringList Labels(const QTreeWidget *list)
         labels.append(list->topLevelItem(i)->text(0));
     return labels;
 }
+
+QString AccessibleName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<not accessible>");
+}
+
+// The in-place editor that is open in the style list; a closed one may wait for deletion.
+QLineEdit *OpenEditor(const QTreeWidget *list)
+{
+    for (QLineEdit *editor : list->findChildren<QLineEdit *>()) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+// Whether the "Please wait..." label shows each time the list is hidden.
+class WaitLabelProbe : public QObject
+{
+public:
+    WaitLabelProbe(QWidget *list, QWidget *label) : m_label(label) { list->installEventFilter(this); }
+    QList<bool> shownWhileHidden;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            shownWhileHidden.append(m_label->isVisible());
+        return false;
+    }
+
+private:
+    QWidget *m_label;
+};
 
 // A property of the rendered sample's computed style, asked in a script world of the test's own.
 QString ComputedStyle(QWebEngineView *view, const QString &property)
@@ -115,12 +155,27 @@ private Q_SLOTS:
     void helpAndPreviewInBrowser();
     void previewRendersTheStyle();
     void aboutBox();
+    void dialogFiltersInQtForm_data();
     void dialogFiltersInQtForm();
+    void focusAloneSelectsNothing_data();
+    void focusAloneSelectsNothing();
+    void everyWayOfSelectingLoadsTheStyle();
+    void resortScrollsTheSelectionIntoView();
+    void openRenameIsCommittedBeforeSaveOrClose();
+    void accessibleNames_data();
+    void accessibleNames();
+    void tabVisitsEveryControlInReadingOrder();
+    void waitLabelShowsOnlyWhileTheListIsHidden();
+    void pressedPageButtonStaysPressed_data();
+    void pressedPageButtonStaysPressed();
 
 private:
     void Start(const QString &arguments = QString());
     void OpenText(const QByteArray &css);
     void Select(const QString &label);
+    bool Activate();
+    QWidget *Control(const QString &name);
+    QString StopName(const QWidget *focus);
     MainForm &Window() { return *m_program->Window; }
     AppState &State() { return m_program->State; }
 
@@ -170,6 +225,36 @@ void TestMainForm::Select(const QString &label)
     const QList<QTreeWidgetItem *> found = Window().StyleList->findItems(label, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
     Window().StyleList->setCurrentItem(found.constFirst());
+}
+
+bool TestMainForm::Activate()
+{
+    Window().activateWindow();
+    return QTest::qWaitForWindowActive(&Window());
+}
+
+// A control of the window by name: a toolbar button by its action's name, else the widget's.
+QWidget *TestMainForm::Control(const QString &name)
+{
+    if (QAction *action = Window().Action(name)) {
+        for (QObject *widget : action->associatedObjects()) {
+            if (auto *button = qobject_cast<QToolButton *>(widget))
+                return button;
+        }
+    }
+    return Window().findChild<QWidget *>(name);
+}
+
+// The name of the control that holds the focus; the preview's inner surface counts as the preview.
+QString TestMainForm::StopName(const QWidget *focus)
+{
+    if (!focus)
+        return QStringLiteral("<none>");
+    if (Window().PreviewWindow->isAncestorOf(focus))
+        return QStringLiteral("PreviewWindow");
+    if (auto *button = qobject_cast<const QToolButton *>(focus); button && button->defaultAction())
+        return button->defaultAction()->objectName();
+    return focus->objectName();
 }
 
 void TestMainForm::startsWithAnEmptyDocument()
@@ -438,6 +523,8 @@ void TestMainForm::renameChecks_data()
     QTest::newRow("exponent") << "1e3" << kInvalid << "a";
     QTest::newRow("signed decimal") << " -4.5 " << kInvalid << "a";
     QTest::newRow("blanks around a new name") << "  .intro  " << "" << ".intro";
+    // Only blanks are trimmed.
+    QTest::newRow("tab before a new name") << "\t.intro" << "" << "\t.intro";
     QTest::newRow("element") << "h1" << "" << "h1";
 }
 
@@ -593,7 +680,7 @@ void TestMainForm::previewWaitsForAPauseInTyping()
 
     // A tick after the selection was cleared shows the welcome page.
     w.UpdateStyle(QStringLiteral("margin-top"), QStringLiteral("2px"), true);
-    w.StyleList->setCurrentItem(nullptr);
+    w.StyleList->clearSelection();
     w.PreviewTimerTick();
     QCOMPARE(w.CodeBox->toPlainText(), QString());
     QVERIFY(ReadBytes(State().PreviewFilePath).contains("Welcome to TovelStyle"));
@@ -636,6 +723,11 @@ void TestMainForm::dropsOpenExactlyOneFile()
     m_prompts.answers = {Answer::No};
     QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&Window(), &drop);
+    QCOMPARE(drop.isAccepted(), accepted);
+    // The file opens after the drop has returned, so the prompt never holds up the drag source.
+    QCOMPARE(m_prompts.shown.size(), 0);
+    QCOMPARE(Labels(Window().StyleList), QStringList());
+    QCoreApplication::sendPostedEvents(&Window(), QEvent::MetaCall);
     QCOMPARE(m_prompts.shown.size(), accepted ? 1 : 0);
     QCOMPARE(Labels(Window().StyleList), accepted ? QStringList{"dropped"} : QStringList());
 }
@@ -704,15 +796,280 @@ void TestMainForm::aboutBox()
     }
 }
 
+void TestMainForm::dialogFiltersInQtForm_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("qtFilter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("open")
+        << "All stylesheet files|*.css;*.html;*.htm;*.ht?|Cascading Style Sheets (*.css)|*.css|"
+           "Web pages (*.html, *.htm)|*.html;*.htm;*.ht?|All files (*.*)|*.*"
+        << "All stylesheet files (*.css *.html *.htm *.ht?);;Cascading Style Sheets (*.css) "
+           "(*.css);;Web pages (*.html, *.htm) (*.html *.htm *.ht?);;All files (*.*) (*)"
+        << QStringList{"All stylesheet files", "Cascading Style Sheets (*.css)",
+                       "Web pages (*.html, *.htm)", "All files (*.*)"};
+    QTest::newRow("document of its own type")
+        << "HTM files|*.htm|All stylesheet files|*.css;*.html;*.htm;*.ht?|All files (*.*)|*.*"
+        << "HTM files (*.htm);;All stylesheet files (*.css *.html *.htm *.ht?);;All files (*.*) (*)"
+        << QStringList{"HTM files", "All stylesheet files", "All files (*.*)"};
+    QTest::newRow("document without an extension")
+        << " files|*.|All files (*.*)|*.*" << " files (*.);;All files (*.*) (*)"
+        << QStringList{"files", "All files (*.*)"};
+}
+
 void TestMainForm::dialogFiltersInQtForm()
 {
-    QCOMPARE(SystemPrompts::ToQtFilter(
-                 QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|Cascading Style "
-                                "Sheets (*.css)|*.css|All files (*.*)|*.*")),
-             QStringLiteral("All stylesheet files (*.css *.html *.htm *.ht?);;Cascading Style "
-                            "Sheets (*.css) (*.css);;All files (*.*) (*.*)"));
-    QCOMPARE(SystemPrompts::ToQtFilter(QStringLiteral(" files|*.|All files (*.*)|*.*")),
-             QStringLiteral(" files (*.);;All files (*.*) (*.*)"));
+    QFETCH(QString, filter);
+    QFETCH(QString, qtFilter);
+    QFETCH(QStringList, shown);
+    QCOMPARE(SystemPrompts::ToQtFilter(filter), qtFilter);
+
+    // The dialog shows each description as the program wrote it, patterns not repeated.
+    const auto dialog = SystemPrompts::CreateFileDialog(nullptr, QStringLiteral("Open stylesheet"),
+                                                        m_temp->path(), filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    QStringList items;
+    for (int i = 0; i < types->count(); ++i)
+        items.append(types->itemText(i));
+    QCOMPARE(items, shown);
+    QCOMPARE(dialog->directory().absolutePath(), QDir(m_temp->path()).absolutePath());
+
+    // "All files" lists every file, also one without a dot.
+    auto *files = dialog->findChild<QFileSystemModel *>();
+    QVERIFY(files);
+    dialog->selectNameFilter(qtFilter.split(QStringLiteral(";;")).constLast());
+    QVERIFY(QDir::match(files->nameFilters(), QStringLiteral("style")));
+    QVERIFY(QDir::match(files->nameFilters(), QStringLiteral("site.css")));
+}
+
+void TestMainForm::focusAloneSelectsNothing_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::newRow("start-up") << -1;
+    QTest::newRow("tab") << int(Qt::TabFocusReason);
+    QTest::newRow("back tab") << int(Qt::BacktabFocusReason);
+    QTest::newRow("back from a dialog") << int(Qt::ActiveWindowFocusReason);
+    QTest::newRow("other") << int(Qt::OtherFocusReason);
+}
+
+void TestMainForm::focusAloneSelectsNothing()
+{
+    QFETCH(int, reason);
+    const QString path = m_temp->filePath("start.css");
+    WriteBytes(path, "a {color: red}\r\nb {color: blue}");
+    Start(path);
+    MainForm &w = Window();
+    QVERIFY(Activate());
+    if (reason >= 0) {
+        w.CodeBox->setFocus(Qt::OtherFocusReason);
+        w.StyleList->setFocus(Qt::FocusReason(reason));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(w.StyleList->hasFocus());
+    QCOMPARE(w.StyleList->selectedItems().size(), 0);
+    QCOMPARE(State().CurrentStyle, nullptr);
+    QVERIFY(w.Welcome->isVisible());
+    QVERIFY(!w.PageButton(1)->isChecked());
+    QVERIFY(!w.Action("RemoveStyleItem")->isEnabled());
+}
+
+void TestMainForm::everyWayOfSelectingLoadsTheStyle()
+{
+    Start();
+    OpenText("a {color: red}\r\nb {color: blue}\r\nc {color: green}");
+    MainForm &w = Window();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(w.StyleList);
+    QVERIFY(list && list->tableInterface());
+
+    // Through the accessibility interface, as a screen reader selects.
+    QVERIFY(list->tableInterface()->selectRow(1));
+    QCOMPARE(State().CurrentStyle, State().CurrentStyleSheet->Style("b"));
+    QVERIFY(w.CodeBox->toPlainText().startsWith(QLatin1String("b  {")));
+    QVERIFY(ReadBytes(State().PreviewFilePath).contains("Sample of b"));
+    QVERIFY(w.PropertyFrame[0]->isVisible());
+
+    // With the keyboard, from the selected entry.
+    QVERIFY(Activate());
+    w.StyleList->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.StyleList, Qt::Key_Down);
+    QCOMPARE(State().CurrentStyle, State().CurrentStyleSheet->Style("c"));
+    QVERIFY(w.CodeBox->toPlainText().startsWith(QLatin1String("c  {")));
+}
+
+void TestMainForm::resortScrollsTheSelectionIntoView()
+{
+    Start();
+    QByteArray css;
+    for (int i = 0; i < 200; ++i)
+        css += QStringLiteral("s%1 {color: red}\r\n").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+    OpenText(css);
+    MainForm &w = Window();
+    Select("s000");
+    QTreeWidgetItem *node = w.StyleList->currentItem();
+    w.RenameStyle();
+    QLineEdit *editor = OpenEditor(w.StyleList);
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("zzz"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral("zzz"));
+    w.ResortTimerTick();
+    QCOMPARE(w.StyleList->topLevelItem(199), node);
+    QVERIFY(node->isSelected());
+    QVERIFY(w.StyleList->viewport()->rect().contains(w.StyleList->visualItemRect(node)));
+}
+
+void TestMainForm::openRenameIsCommittedBeforeSaveOrClose()
+{
+    Start();
+    OpenText("a {color: red}\r\np {color: blue}");
+    MainForm &w = Window();
+
+    // Save: the file holds the new name.
+    Select("a");
+    w.RenameStyle();
+    QLineEdit *editor = OpenEditor(w.StyleList);
+    QVERIFY(editor);
+    editor->setText(QStringLiteral(".intro"));
+    w.Action("SaveFileItem")->trigger();
+    QVERIFY(!OpenEditor(w.StyleList));
+    QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral(".intro"));
+    const QByteArray saved = ReadBytes(m_temp->filePath("doc.css"));
+    QVERIFY(saved.startsWith(".intro  {"));
+    QVERIFY(!saved.contains("\na  {"));
+    QVERIFY(!State().DocumentModified);
+
+    // Close: the rename makes the document modified, so the user is asked first.
+    Select("p");
+    w.RenameStyle();
+    editor = OpenEditor(w.StyleList);
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("h1"));
+    m_prompts.answers = {Answer::Cancel};
+    QVERIFY(!w.close());
+    QCOMPARE(m_prompts.Texts(), QStringList{kSavePrompt});
+    QVERIFY(State().CurrentStyleSheet->Style("h1"));
+    QVERIFY(!State().CurrentStyleSheet->Style("p"));
+}
+
+void TestMainForm::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("new") << "FileToolbar.New" << "New stylesheet";
+    QTest::newRow("open") << "FileToolbar.Open" << "Open stylesheet or HTML file";
+    QTest::newRow("save") << "FileToolbar.Save" << "Save stylesheet";
+    QTest::newRow("add style") << "FileToolbar.AddStyle" << "Add style";
+    QTest::newRow("remove style") << "FileToolbar.RemoveStyle" << "Remove style";
+    QTest::newRow("preview") << "FileToolbar.Preview" << "Preview style in browser";
+    QTest::newRow("help") << "FileToolbar.Help" << "TovelStyle Help";
+    QTest::newRow("style list") << "StyleList" << "Style list";
+    QTest::newRow("preview pane") << "PreviewWindow" << "Style preview area";
+    QTest::newRow("code view") << "CodeBox" << "CSS code";
+    QTest::newRow("page button") << "StyleToolbar.Position" << "Size";
+}
+
+void TestMainForm::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    Start();
+    QWidget *widget = Control(control);
+    QVERIFY(widget);
+    QCOMPARE(AccessibleName(widget), name);
+}
+
+void TestMainForm::tabVisitsEveryControlInReadingOrder()
+{
+    Start();
+    OpenText("a {color: red}");
+    Select("a");
+    MainForm &w = Window();
+    // The preview is a stop once the browser has made its surface.
+    QTRY_VERIFY_WITH_TIMEOUT(w.PreviewWindow->focusProxy(), 60000);
+    QVERIFY(Activate());
+    Control(QStringLiteral("FileToolbar.New"))->setFocus(Qt::TabFocusReason);
+    const QStringList order = {
+        "FileToolbar.New", "FileToolbar.Open", "FileToolbar.Save", "FileToolbar.AddStyle",
+        "FileToolbar.RemoveStyle", "FileToolbar.Preview", "FileToolbar.Help", "StyleList",
+        "StyleToolbar.Text", "StyleToolbar.Box", "StyleToolbar.Back", "StyleToolbar.Position",
+        "StyleToolbar.Misc", "StyleToolbar.Other", "PreviewWindow", "CodeBox", "FileToolbar.New"};
+    QStringList visited{StopName(QApplication::focusWidget())};
+    for (int step = 1; step < order.size(); ++step) {
+        // The window moves the focus on, as it does for a Tab that no control takes.
+        QTest::keyClick(&w, Qt::Key_Tab);
+        visited.append(StopName(QApplication::focusWidget()));
+    }
+    QCOMPARE(visited, order);
+
+    // Back tab walks the same way backwards.
+    QTest::keyClick(&w, Qt::Key_Backtab);
+    QCOMPARE(StopName(QApplication::focusWidget()), QStringLiteral("CodeBox"));
+
+    // Every stop tells a screen reader what it is.
+    for (const QString &stop : order)
+        QVERIFY2(!AccessibleName(Control(stop)).isEmpty(), qPrintable(stop));
+}
+
+void TestMainForm::waitLabelShowsOnlyWhileTheListIsHidden()
+{
+    Start();
+    MainForm &w = Window();
+    WaitLabelProbe probe(w.StyleList, w.FakeStyleList);
+    OpenText("a {color: red}");
+    QVERIFY(!probe.shownWhileHidden.isEmpty());
+    QVERIFY(!probe.shownWhileHidden.contains(false));
+    QVERIFY(w.StyleList->isVisible());
+    QVERIFY(!w.FakeStyleList->isVisible());
+    QAccessibleInterface *label = QAccessible::queryAccessibleInterface(w.FakeStyleList);
+    QVERIFY(label);
+    QVERIFY(label->state().invisible);
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Please wait..."));
+}
+
+void TestMainForm::pressedPageButtonStaysPressed_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("space key") << "space";
+    QTest::newRow("screen reader press") << "press";
+    QTest::newRow("screen reader toggle") << "toggle";
+}
+
+void TestMainForm::pressedPageButtonStaysPressed()
+{
+    QFETCH(QString, way);
+    Start();
+    OpenText("a {color: red}");
+    Select("a");
+    MainForm &w = Window();
+    w.PageButton(3)->trigger();
+    auto *button = qobject_cast<QToolButton *>(Control(QStringLiteral("StyleToolbar.Back")));
+    QVERIFY(button);
+    QVERIFY(button->isChecked());
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (way == QLatin1String("space")) {
+        QVERIFY(Activate());
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        QAccessibleActionInterface *actions =
+            QAccessible::queryAccessibleInterface(button)->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(way == QLatin1String("press")
+                              ? QAccessibleActionInterface::pressAction()
+                              : QAccessibleActionInterface::toggleAction());
+    }
+    QVERIFY(button->isChecked());
+    QVERIFY(w.PageButton(3)->isChecked());
+    QVERIFY(w.PropertyFrame[2]->isVisible());
+    int pressed = 0;
+    for (QToolButton *page : w.StyleToolbar->findChildren<QToolButton *>())
+        pressed += page->isChecked() ? 1 : 0;
+    QCOMPARE(pressed, 1);
 }
 
 int main(int argc, char *argv[])

@@ -2,17 +2,23 @@
 // window, for a look by eye.
 //   tovel_window_shot OUT.png [FILE] [--select LABEL] [--rename NEW] [--save-as PATH]
 //                     [--reopen LABEL] [--size WxH] [--about ABOUT.png]
-// Steps run in the order given; dialogs take their answers from the steps.
+//                     [--keys "Tab Down F2 ..."] [--type TEXT] [--shot STEP.png]
+// Steps run in the order given; dialogs take their answers from the steps. --keys presses
+// keys as the keyboard would, each followed by a report of where the focus is; --type types
+// text into the focused control; --shot saves a picture of the window as it is then.
 
+#include "model/StyleObject.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/main/AboutForm.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/Program.h"
 #include "ui/main/SystemDesktop.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QTest>
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
@@ -28,6 +34,27 @@ void WaitForPreview(MainForm &window)
     wait.exec();
     QTimer::singleShot(300, &wait, &QEventLoop::quit);
     wait.exec();
+}
+
+// Lets the window and the browser take in what the last key did.
+void Settle()
+{
+    QEventLoop wait;
+    QTimer::singleShot(150, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+QString FocusReport(const MainForm &window, const AppState &state)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QString name = QStringLiteral("(none)");
+    if (focus) {
+        QWidget *named = window.PreviewWindow->isAncestorOf(focus) ? window.PreviewWindow : focus;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(named);
+        name = face ? face->text(QAccessible::Name) : named->objectName();
+    }
+    return QStringLiteral("focus: %1 | current style: %2")
+        .arg(name, state.CurrentStyle ? state.CurrentStyle->Selector() : QStringLiteral("(none)"));
 }
 
 } // namespace
@@ -72,6 +99,27 @@ int main(int argc, char *argv[])
             AboutForm about(desktop, &window);
             about.show();
             about.grab().save(value);
+        } else if (step == QLatin1String("--keys")) {
+            window.activateWindow();
+            Settle();
+            for (const QString &key : value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QKeyCombination combination = QKeySequence::fromString(key)[0];
+                QTest::keyClick(static_cast<QWidget *>(nullptr), combination.key(),
+                                combination.keyboardModifiers());
+                Settle();
+                log << key << " -> " << FocusReport(window, program.State) << '\n';
+            }
+            continue;
+        } else if (step == QLatin1String("--type")) {
+            window.activateWindow();
+            Settle();
+            QTest::keyClicks(static_cast<QWidget *>(nullptr), value);
+            Settle();
+            continue;
+        } else if (step == QLatin1String("--shot")) {
+            WaitForPreview(window);
+            window.grab().save(value);
+            continue;
         } else if (step == QLatin1String("--size")) {
             const QStringList wh = value.split(QLatin1Char('x'));
             window.resize(wh.value(0).toInt(), wh.value(1).toInt());

@@ -125,6 +125,8 @@ private Q_SLOTS:
     void swatchColorsText_data();
     void swatchColorsText();
     void swatchLimits();
+    void swatchColor_data();
+    void swatchColor();
     void swatchHitTest_data();
     void swatchHitTest();
     void swatchClicks();
@@ -337,6 +339,28 @@ void TestWidgets::swatchLimits()
     swatch.setColor(Rgb(0, 0, 255));
     QCOMPARE(swatch.Colors(), QStringLiteral("#0000FF"));
     QCOMPARE(swatch.Color(), Rgb(0, 0, 255));
+}
+
+void TestWidgets::swatchColor_data()
+{
+    QTest::addColumn<qint32>("color");
+    QTest::addColumn<QRgb>("shown");
+    QTest::newRow("blue") << Rgb(0, 0, 255) << qRgb(0, 0, 255);
+    // -1 is what an unreadable colour text gives: a black cell, as in the colour list.
+    QTest::newRow("no colour") << qint32(-1) << qRgb(0, 0, 0);
+    QTest::newRow("system button face") << qint32(0x8000000F) << kFace;
+}
+
+void TestWidgets::swatchColor()
+{
+    QFETCH(qint32, color);
+    QFETCH(QRgb, shown);
+    TovelSwatch swatch;
+    swatch.resize(16, 16);
+    swatch.setColors(QStringLiteral("#FFFFFF"));
+    swatch.setColor(color);
+    QCOMPARE(Grab(&swatch).pixel(8, 8), shown);
+    QCOMPARE(swatch.Color(), FromQColor(QColor(shown)));
 }
 
 void TestWidgets::swatchHitTest_data()

@@ -8,6 +8,7 @@
 #include "app/Prompts.h"
 #include "app/ShellOpen.h"
 #include "model/StyleSheetObject.h"
+#include "model/TextHelpers.h"
 #include "ui/main/AboutForm.h"
 #include "ui/main/StyleListDelegate.h"
 #include "ui/main/ToolbarIcons.h"
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -31,6 +33,8 @@
 #include <QUrl>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,12 +52,34 @@ struct PageButtonText
 };
 
 const PageButtonText kPageButtons[6] = {
-    {"Text", "Text", "Text", "Text properties"},
-    {"Box", "Box", "Box", "Box and paragraph properties"},
-    {"Back", "Back", "Background", "Background properties"},
-    {"Size", "Position", "Position", "Size and layout properties"},
-    {"Misc", "Misc", "Misc", "Miscellaneous properties"},
-    {"Other", "Other", "Other", "Other properties"},
+    {QT_TR_NOOP("Text"), "Text", "Text", QT_TR_NOOP("Text properties")},
+    {QT_TR_NOOP("Box"), "Box", "Box", QT_TR_NOOP("Box and paragraph properties")},
+    {QT_TR_NOOP("Back"), "Back", "Background", QT_TR_NOOP("Background properties")},
+    {QT_TR_NOOP("Size"), "Position", "Position", QT_TR_NOOP("Size and layout properties")},
+    {QT_TR_NOOP("Misc"), "Misc", "Misc", QT_TR_NOOP("Miscellaneous properties")},
+    {QT_TR_NOOP("Other"), "Other", "Other", QT_TR_NOOP("Other properties")},
+};
+
+// The file toolbar's buttons in order; a button without a key is a separator. The tooltip
+// is also the button's name for screen readers, since the buttons show no caption.
+struct FileButton
+{
+    const char *key;
+    const char *icon;
+    const char *tooltip;
+};
+
+const FileButton kFileButtons[] = {
+    {"New", "New", QT_TR_NOOP("New stylesheet")},
+    {"Open", "Open", QT_TR_NOOP("Open stylesheet or HTML file")},
+    {"Save", "Save", QT_TR_NOOP("Save stylesheet")},
+    {nullptr, nullptr, nullptr},
+    {"AddStyle", "NewStyle", QT_TR_NOOP("Add style")},
+    {"RemoveStyle", "RemoveStyle", QT_TR_NOOP("Remove style")},
+    {nullptr, nullptr, nullptr},
+    {"Preview", "Preview", QT_TR_NOOP("Preview style in browser")},
+    {nullptr, nullptr, nullptr},
+    {"Help", "Help", QT_TR_NOOP("TovelStyle Help")},
 };
 
 bool IsNumber(const QString &text)
@@ -84,6 +110,9 @@ MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Document
     setAcceptDrops(true);
     CreateControls();
     CreateMenus();
+    SetTabOrder();
+    // A keyboard user starts in the list.
+    StyleList->setFocus(Qt::OtherFocusReason);
     resize(528, 440);
     setMinimumSize(461, 400);
     Load();
@@ -104,15 +133,19 @@ void MainForm::CreateControls()
 
     CreateFileToolbar();
 
-    // The label lies beneath the list and shows through while the list is hidden.
-    FakeStyleList = new QLabel(QStringLiteral("Please wait..."), Client);
+    // The label lies beneath the list and shows only while the list is hidden for a rebuild;
+    // the rest of the time it is hidden too, so screen readers do not find it over the list.
+    FakeStyleList = new QLabel(tr("Please wait..."), Client);
+    FakeStyleList->setObjectName(QStringLiteral("FakeStyleList"));
     FakeStyleList->setEnabled(false);
     FakeStyleList->setFrameShape(QFrame::Box);
     FakeStyleList->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FakeStyleList->setGeometry(0, 26, 177, 254);
+    FakeStyleList->hide();
 
     StyleList = new QTreeWidget(Client);
     StyleList->setObjectName(QStringLiteral("StyleList"));
+    StyleList->setAccessibleName(tr("Style list"));
     StyleList->setGeometry(0, 26, 177, 254);
     StyleList->setHeaderHidden(true);
     StyleList->setRootIsDecorated(false);
@@ -123,12 +156,16 @@ void MainForm::CreateControls()
     StyleList->header()->setSortIndicator(0, Qt::AscendingOrder);
     StyleList->setSortingEnabled(true);
     StyleList->setIconSize(QSize(16, 16));
-    StyleList->setItemDelegate(new StyleListDelegate(
+    m_listDelegate = new StyleListDelegate(
         [this](const QModelIndex &index, const QString &newString) {
             return AfterLabelEdit(newString, StyleList->itemFromIndex(index));
         },
-        StyleList));
-    connect(StyleList, &QTreeWidget::currentItemChanged, this, &MainForm::SelectedNodeChanged);
+        StyleList);
+    StyleList->setItemDelegate(m_listDelegate);
+    // The selection, not the keyboard focus, says which style is current: the list gives its
+    // first entry the focus mark when it takes the focus, and that selects nothing. Mouse,
+    // keyboard and screen readers all change the selection.
+    connect(StyleList, &QTreeWidget::itemSelectionChanged, this, &MainForm::SelectedNodeChanged);
     // A click on the node that is already selected applies the selection again as well.
     StyleList->viewport()->installEventFilter(this);
     connect(StyleList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) {
@@ -139,7 +176,9 @@ void MainForm::CreateControls()
     CreateEditPanel();
 
     PreviewWindow = new QWebEngineView(Client);
-    PreviewWindow->setToolTip(QStringLiteral("Style preview area"));
+    PreviewWindow->setObjectName(QStringLiteral("PreviewWindow"));
+    PreviewWindow->setToolTip(tr("Style preview area"));
+    PreviewWindow->setAccessibleName(PreviewWindow->toolTip());
     PreviewWindow->setGeometry(0, 284, 135, 153);
     // Document text must never run code in the preview.
     PreviewWindow->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -150,8 +189,12 @@ void MainForm::CreateControls()
     PreviewWindow->setContextMenuPolicy(Qt::NoContextMenu);
 
     CodeBox = new QPlainTextEdit(Client);
+    CodeBox->setObjectName(QStringLiteral("CodeBox"));
     CodeBox->setGeometry(192, 284, 249, 145);
     CodeBox->setReadOnly(true);
+    // Read-only, yet reachable with Tab and readable with the cursor keys.
+    CodeBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    CodeBox->setFocusPolicy(Qt::StrongFocus);
     CodeBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     CodeBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CodeBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -160,7 +203,9 @@ void MainForm::CreateControls()
     code.setPointSizeF(8.25);
     CodeBox->setFont(code);
     CodeBox->viewport()->setCursor(Qt::ArrowCursor);
-    CodeBox->setToolTip(QStringLiteral("Displays the CSS code for this style."));
+    CodeBox->setToolTip(tr("Displays the CSS code for this style."));
+    // The tooltip is a sentence; screen readers get it as the description.
+    CodeBox->setAccessibleName(tr("CSS code"));
     CodeBox->setAcceptDrops(false);
 
     ResortTimer = new QTimer(this);
@@ -182,25 +227,7 @@ void MainForm::CreateFileToolbar()
     FileToolbar->setMovable(false);
     FileToolbar->setFloatable(false);
     FileToolbar->setContentsMargins(0, 0, 0, 0);
-    struct Button
-    {
-        const char *key;
-        const char *icon;
-        const char *tooltip;
-    };
-    const Button buttons[] = {
-        {"New", "New", "New stylesheet"},
-        {"Open", "Open", "Open stylesheet or HTML file"},
-        {"Save", "Save", "Save stylesheet"},
-        {nullptr, nullptr, nullptr},
-        {"AddStyle", "NewStyle", "Add style"},
-        {"RemoveStyle", "RemoveStyle", "Remove style"},
-        {nullptr, nullptr, nullptr},
-        {"Preview", "Preview", "Preview style in browser"},
-        {nullptr, nullptr, nullptr},
-        {"Help", "Help", "TovelStyle Help"},
-    };
-    for (const Button &button : buttons) {
+    for (const FileButton &button : kFileButtons) {
         if (!button.key) {
             FileToolbar->addSeparator();
             continue;
@@ -209,8 +236,12 @@ void MainForm::CreateFileToolbar()
         QAction *action = FileToolbar->addAction(ToolbarIcons::Icon(QString::fromLatin1(button.icon)),
                                                  QString());
         action->setObjectName(QStringLiteral("FileToolbar.") + key);
-        action->setToolTip(QString::fromLatin1(button.tooltip));
+        action->setToolTip(tr(button.tooltip));
         connect(action, &QAction::triggered, this, [this, key] { FileToolbarClick(key); });
+        QWidget *tool = FileToolbar->widgetForAction(action);
+        tool->setAccessibleName(action->toolTip());
+        // Toolbar buttons take no focus by default; here Tab stops on them like on any control.
+        tool->setFocusPolicy(Qt::TabFocus);
     }
     const int width = qMax(185, FileToolbar->sizeHint().width());
     FileToolbar->setGeometry(0, 3, width, 22);
@@ -235,13 +266,24 @@ void MainForm::CreateEditPanel()
     for (int page = 1; page <= 6; ++page) {
         const PageButtonText &button = kPageButtons[page - 1];
         auto *action = new QAction(ToolbarIcons::Icon(QString::fromLatin1(button.icon)),
-                                   QString::fromLatin1(button.caption), this);
+                                   tr(button.caption), this);
         action->setObjectName(QStringLiteral("StyleToolbar.") + QString::fromLatin1(button.key));
-        action->setToolTip(QString::fromLatin1(button.tooltip));
+        action->setToolTip(tr(button.tooltip));
         action->setCheckable(true);
         action->setEnabled(false);
         m_pageGroup->addAction(action);
         connect(action, &QAction::triggered, this, [this, page] { StyleToolbarClick(page); });
+        // The buttons are one option group: pressing the pressed one leaves it pressed. The
+        // group sees to that for clicks; a screen reader's toggle goes round the group, so the
+        // button is pressed again when it is released while no other one is pressed.
+        connect(action, &QAction::toggled, this, [this, action](bool checked) {
+            if (checked || !m_pageGroup->isExclusive())
+                return;
+            const QList<QAction *> buttons = m_pageGroup->actions();
+            if (std::none_of(buttons.begin(), buttons.end(),
+                             [](const QAction *button) { return button->isChecked(); }))
+                action->setChecked(true);
+        });
         auto *tool = new QToolButton(StyleToolbar);
         tool->setDefaultAction(action);
         tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -264,6 +306,32 @@ void MainForm::CreateEditPanel()
         PropertyFrame[page]->setGeometry(0, 45, 265, 161);
         PropertyFrame[page]->hide();
     }
+}
+
+void MainForm::SetTabOrder()
+{
+    // Reading order: the file toolbar, the list, the editor panel from its page buttons down,
+    // then the preview and the code view beneath them.
+    QList<QWidget *> stops;
+    for (QAction *action : FileToolbar->actions()) {
+        if (!action->isSeparator())
+            stops.append(FileToolbar->widgetForAction(action));
+    }
+    stops.append(StyleList);
+    for (QWidget *control : StyleEditPanel->findChildren<QWidget *>()) {
+        if (control->focusPolicy() & Qt::TabFocus)
+            stops.append(control);
+    }
+    // The preview hands the focus to the browser's surface, which comes some time after the
+    // window; until then the preview is no stop, and the order is set again when it comes.
+    // Both the view and its surface take their places.
+    if (QWidget *surface = PreviewWindow->focusProxy()) {
+        stops.append(PreviewWindow);
+        stops.append(surface);
+    }
+    stops.append(CodeBox);
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
 }
 
 QAction *MainForm::AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
@@ -353,6 +421,12 @@ QString MainForm::NodeKey(const QTreeWidgetItem *node)
     return node ? node->data(0, kKeyRole).toString() : QString();
 }
 
+QTreeWidgetItem *MainForm::SelectedNode() const
+{
+    const QList<QTreeWidgetItem *> selected = StyleList->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.constFirst();
+}
+
 // ---- DocumentWindow ----
 
 void MainForm::setCaption(const QString &caption)
@@ -383,7 +457,8 @@ QTreeWidgetItem *MainForm::AddNode(const QString &selector)
 
 void MainForm::UpdateStyleList()
 {
-    m_updating = true;
+    const QScopedValueRollback<bool> updating(m_updating, true);
+    FakeStyleList->show();
     StyleList->hide();
     StyleList->setSortingEnabled(false);
     StyleList->clear();
@@ -395,7 +470,7 @@ void MainForm::UpdateStyleList()
     StyleList->addTopLevelItems(nodes);
     StyleList->setSortingEnabled(true);
     StyleList->show();
-    m_updating = false;
+    FakeStyleList->hide();
 }
 
 void MainForm::SelectedNodeChanged()
@@ -406,8 +481,8 @@ void MainForm::SelectedNodeChanged()
 
 void MainForm::UpdateSelection()
 {
-    m_updating = true;
-    QTreeWidgetItem *node = StyleList->currentItem();
+    const QScopedValueRollback<bool> updating(m_updating, true);
+    QTreeWidgetItem *node = SelectedNode();
     if (!node) {
         m_pageGroup->setExclusive(false);
         for (int page = 1; page <= 6; ++page) {
@@ -418,8 +493,9 @@ void MainForm::UpdateSelection()
         m_pageGroup->setExclusive(true);
         m_state.CurrentStyle = nullptr;
     } else {
-        if (!node->isSelected())
-            node->setSelected(true);
+        // The keyboard goes on from the selected entry, however it was selected.
+        if (StyleList->currentItem() != node)
+            StyleList->setCurrentItem(node, 0, QItemSelectionModel::NoUpdate);
         if (!m_state.CurrentStyle) {
             for (int page = 1; page <= 6; ++page) {
                 PropertyFrame[page - 1]->hide();
@@ -444,7 +520,6 @@ void MainForm::UpdateSelection()
     CodeBox->setPlainText(styleCurrent ? m_state.CurrentStyle->Code() : QString());
     LoadEditors();
     PreviewPage::ShowStylePreview(m_state, this);
-    m_updating = false;
 }
 
 void MainForm::LoadEditors()
@@ -488,6 +563,9 @@ void MainForm::ResortTimerTick()
     ResortTimer->stop();
     StyleList->setSortingEnabled(false);
     StyleList->setSortingEnabled(true);
+    // The renamed entry may have moved far away; the user keeps it in sight.
+    if (QTreeWidgetItem *node = SelectedNode())
+        StyleList->scrollToItem(node);
 }
 
 // ---- Style commands ----
@@ -497,20 +575,28 @@ void MainForm::NewStyle()
     const QString name = m_state.CurrentStyleSheet->UniqueName(QStringLiteral(".NewClass"));
     m_state.CurrentStyleSheet->Add(name);
     QTreeWidgetItem *node = AddNode(name);
-    // The pages keep the previous style until the new name is accepted or a node is clicked.
-    m_updating = true;
-    StyleList->addTopLevelItem(node);
-    StyleList->scrollToItem(node);
-    StyleList->setCurrentItem(node);
-    m_updating = false;
+    {
+        // The pages keep the previous style until the new name is accepted or a node is
+        // clicked.
+        const QScopedValueRollback<bool> updating(m_updating, true);
+        StyleList->addTopLevelItem(node);
+        StyleList->scrollToItem(node);
+        StyleList->setCurrentItem(node);
+    }
     StyleList->editItem(node);
     m_state.DocumentModified = true;
 }
 
 void MainForm::RenameStyle()
 {
-    if (m_state.CurrentStyle && StyleList->currentItem())
-        StyleList->editItem(StyleList->currentItem());
+    if (m_state.CurrentStyle && SelectedNode())
+        StyleList->editItem(SelectedNode());
+}
+
+void MainForm::EndRename()
+{
+    // A name still being typed belongs to the document that is about to be saved or left.
+    m_listDelegate->EndOpenEdit();
 }
 
 bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
@@ -518,8 +604,8 @@ bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
     // An edit can end because another node became current (a second New style), so the
     // edited node is not always the selected one.
     if (!node)
-        node = StyleList->currentItem();
-    const QString name = newString.trimmed();
+        node = SelectedNode();
+    const QString name = TextHelpers::TrimSpaces(newString).toString();
     QString refusal;
     if (name.isEmpty()) {
         refusal = QStringLiteral("You must give this style a name.");
@@ -560,14 +646,15 @@ void MainForm::RemoveStyle()
     const QString selector = m_state.CurrentStyle->Selector();
     m_state.CurrentStyle = nullptr;
     m_state.CurrentStyleSheet->Remove(selector);
-    m_updating = true;
-    for (int i = 0; i < StyleList->topLevelItemCount(); ++i) {
-        if (NodeKey(StyleList->topLevelItem(i)) == selector) {
-            delete StyleList->takeTopLevelItem(i);
-            break;
+    {
+        const QScopedValueRollback<bool> updating(m_updating, true);
+        for (int i = 0; i < StyleList->topLevelItemCount(); ++i) {
+            if (NodeKey(StyleList->topLevelItem(i)) == selector) {
+                delete StyleList->takeTopLevelItem(i);
+                break;
+            }
         }
     }
-    m_updating = false;
     UpdateSelection();
     m_state.DocumentModified = true;
 }
@@ -577,6 +664,7 @@ void MainForm::NewFromClipboard()
     const QString text = m_desktop.ClipboardText();
     if (text.isEmpty())
         return;
+    EndRename();
     if (m_documents.QuerySaveChanges())
         return;
     m_state.DocumentPath.clear();
@@ -608,11 +696,11 @@ void MainForm::FileToolbarClick(const QString &key)
 {
     const QString command = key.toLower();
     if (command == QLatin1String("new"))
-        m_documents.NewDocument();
+        FileNewCommand();
     else if (command == QLatin1String("open"))
-        m_documents.OpenDocument(QString());
+        FileOpenCommand();
     else if (command == QLatin1String("save"))
-        m_documents.SaveDocument();
+        FileSaveCommand();
     else if (command == QLatin1String("addstyle"))
         NewStyle();
     else if (command == QLatin1String("removestyle"))
@@ -625,21 +713,25 @@ void MainForm::FileToolbarClick(const QString &key)
 
 void MainForm::FileNewCommand()
 {
+    EndRename();
     m_documents.NewDocument();
 }
 
 void MainForm::FileOpenCommand()
 {
+    EndRename();
     m_documents.OpenDocument(QString());
 }
 
 void MainForm::FileSaveCommand()
 {
+    EndRename();
     m_documents.SaveDocument();
 }
 
 void MainForm::FileSaveAsCommand()
 {
+    EndRename();
     m_documents.SaveDocumentAs();
 }
 
@@ -695,16 +787,19 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == Client && event->type() == QEvent::Resize)
         ResizeStep();
     if (event->type() == QEvent::MouseButtonPress && StyleList && watched == StyleList->viewport())
-        m_nodeAtPress = StyleList->currentItem();
+        m_nodeAtPress = SelectedNode();
     if (watched == PreviewWindow && event->type() == QEvent::ChildPolished) {
-        if (auto *surface = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+        if (auto *surface = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child())) {
             surface->setAcceptDrops(false);
+            SetTabOrder();
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
+    EndRename();
     if (m_documents.QuerySaveChanges()) {
         event->ignore();
         return;
@@ -748,5 +843,13 @@ void MainForm::dropEvent(QDropEvent *event)
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    m_documents.OpenDocument(path);
+    // The file manager waits until the drop returns; the prompt and the notices of an open
+    // come after that.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            EndRename();
+            m_documents.OpenDocument(path);
+        },
+        Qt::QueuedConnection);
 }

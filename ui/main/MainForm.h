@@ -22,6 +22,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWebEngineView;
+class StyleListDelegate;
 class WelcomePanel;
 struct AppState;
 
@@ -75,6 +76,8 @@ public:
 
     // The key of a style list node: the selector the style is filed under.
     static QString NodeKey(const QTreeWidgetItem *node);
+    // The node the user selected; none until the user selects one.
+    QTreeWidgetItem *SelectedNode() const;
 
     QWidget *Client = nullptr;
     QFrame *MenuDividerBar = nullptr;
@@ -116,6 +119,7 @@ private:
     void CreateMenus();
     void CreateFileToolbar();
     void CreateEditPanel();
+    void SetTabOrder();
     void Load();
     QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
                          const QKeySequence &shortcut, void (MainForm::*command)());
@@ -125,6 +129,7 @@ private:
     void FileSaveCommand();
     void FileSaveAsCommand();
     void FileExitCommand();
+    void EndRename();
     void SelectedNodeChanged();
     void LoadEditors();
     QTreeWidgetItem *AddNode(const QString &selector);
@@ -134,6 +139,7 @@ private:
     Desktop &m_desktop;
     Documents &m_documents;
     QActionGroup *m_pageGroup = nullptr;
+    StyleListDelegate *m_listDelegate = nullptr;
     QIcon m_styleIcon;
     QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down
     bool m_updating = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -15,11 +16,19 @@ public:
 
     StyleListDelegate(LabelEditEnd handler, QObject *parent = nullptr);
 
+    // Ends an edit that is still open as Enter would: the typed text goes to the handler.
+    void EndOpenEdit();
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
 
 private:
     LabelEditEnd m_handler;
+    // The editor of the edit in progress; the view keeps a closed one until it is deleted.
+    mutable QPointer<QWidget> m_openEditor;
     // The handler may show a message box, which takes the focus from the editor and would
     // end the same edit a second time.
     mutable bool m_ending = false;

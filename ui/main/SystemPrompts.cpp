@@ -62,31 +62,48 @@ QString SystemPrompts::ToQtFilter(const QString &filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts.at(i + 1);
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters.append(parts.at(i) + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'));
+        // "*.*" means every file, also one whose name has no dot.
+        for (QString &pattern : patterns) {
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        filters.append(parts.at(i) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')'));
     }
     return filters.join(QStringLiteral(";;"));
 }
 
-QString SystemPrompts::OpenFileName(const QString &filter, const QString &title)
+std::unique_ptr<QFileDialog> SystemPrompts::CreateFileDialog(QWidget *owner, const QString &title,
+                                                             const QString &folder,
+                                                             const QString &filter)
 {
-    QFileDialog dialog(m_owner, title, QString(), ToQtFilter(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    auto dialog = std::make_unique<QFileDialog>(owner, title, folder, ToQtFilter(filter));
+    // The patterns are there for the dialog to filter by; the user reads each description as
+    // the program wrote it, some of which name their patterns already.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    return dialog;
+}
+
+QString SystemPrompts::OpenFileName(const QString &filter, const QString &title,
+                                    const QString &folder)
+{
+    const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(m_owner, title, folder, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    return QDir::toNativeSeparators(dialog->selectedFiles().constFirst());
 }
 
 QString SystemPrompts::SaveFileName(const QString &defaultExtension, const QString &filter,
-                                    const QString &title)
+                                    const QString &title, const QString &folder)
 {
-    QFileDialog dialog(m_owner, title, QString(), ToQtFilter(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultExtension);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(m_owner, title, folder, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(defaultExtension);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    return QDir::toNativeSeparators(dialog->selectedFiles().constFirst());
 }

@@ -2,6 +2,9 @@
 
 #include "app/Prompts.h"
 
+#include <memory>
+
+class QFileDialog;
 class QWidget;
 
 // Message boxes and file dialogs owned by the main window.
@@ -12,12 +15,20 @@ public:
 
     Answer Message(const QString &text, Icon icon, Buttons buttons, const QString &title,
                    Answer defaultAnswer = Answer::Ok) override;
-    QString OpenFileName(const QString &filter, const QString &title) override;
+    QString OpenFileName(const QString &filter, const QString &title,
+                         const QString &folder) override;
     QString SaveFileName(const QString &defaultExtension, const QString &filter,
-                         const QString &title) override;
+                         const QString &title, const QString &folder) override;
 
-    // "description|pattern;pattern|..." as Qt writes it: "description (pattern pattern);;...".
+    // "description|pattern;pattern|..." as Qt writes it: "description (pattern pattern);;...",
+    // with "*.*" as "*".
     static QString ToQtFilter(const QString &filter);
+
+    // The open or save dialog as it will show, not yet shown: it starts in folder and lists
+    // the filter's descriptions.
+    static std::unique_ptr<QFileDialog> CreateFileDialog(QWidget *owner, const QString &title,
+                                                         const QString &folder,
+                                                         const QString &filter);
 
 private:
     QWidget *m_owner = nullptr;

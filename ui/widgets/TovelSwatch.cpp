@@ -82,7 +82,8 @@ void TovelSwatch::setRows(int rows)
 
 void TovelSwatch::setColor(qint32 color)
 {
-    m_colors[0] = TranslateColor(color);
+    // -1 is no colour at all (unreadable colour text): black, as in the colour list.
+    m_colors[0] = color == -1 ? 0 : TranslateColor(color);
     DrawCell(0);
 }
 
