@@ -109,7 +109,6 @@ private Q_SLOTS:
     void stylesheetMentioningPageTagsStaysAStylesheet();
     void saveKeepsModeOwnerAndHardLinks();
     void saveWhereNoNewFileMayBeCreated();
-    void failedWriteInPlaceLeavesTheOldFile();
     void querySaveChanges_data();
     void querySaveChanges();
     void saveAsDialogAndFilters_data();
@@ -117,6 +116,7 @@ private Q_SLOTS:
     void saveAsChangesTheDocumentKind();
     void dialogsStartInTheDocumentsFolder();
     void failedSaveReportsAndAsksForAnotherPlace();
+    void failedWriteLeavesTheOldFile_data();
     void failedWriteLeavesTheOldFile();
 
 private:
@@ -458,34 +458,6 @@ void TestDocuments::saveWhereNoNewFileMayBeCreated()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"a.css"});
 }
 
-void TestDocuments::failedWriteInPlaceLeavesTheOldFile()
-{
-    // A file with a second name is written in place; the new text is larger than the file-size
-    // limit, so the save fails, and it fails before the old text is touched.
-    const QByteArray old = "h1 {color: red}";
-    WriteBytes(Path("a.css"), old);
-    QCOMPARE(link(QFile::encodeName(Path("a.css")).constData(),
-                  QFile::encodeName(Path("b.css")).constData()), 0);
-    Open(Path("a.css"));
-    for (int i = 0; i < 200; ++i)
-        m_state->CurrentStyleSheet->Add(QStringLiteral(".rule%1").arg(i))->setStyle("color", u"blue");
-    m_state->DocumentModified = true;
-
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    m_docs->SaveDocument();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    QCOMPARE(m_prompts.Texts(), QStringList{kSaveError});
-    QCOMPARE(ReadBytes(Path("a.css")), old);
-    QCOMPARE(ReadBytes(Path("b.css")), old);
-}
-
 void TestDocuments::querySaveChanges_data()
 {
     QTest::addColumn<bool>("modified");
@@ -660,12 +632,24 @@ void TestDocuments::failedSaveReportsAndAsksForAnotherPlace()
     QCOMPARE(m_window.caption, QStringLiteral("a.css - TovelStyle"));
 }
 
+void TestDocuments::failedWriteLeavesTheOldFile_data()
+{
+    QTest::addColumn<bool>("secondName");
+    QTest::newRow("replaced by a new file") << false;
+    // A file with a second name is written in place; room for the new text is reserved first.
+    QTest::newRow("written in place") << true;
+}
+
 void TestDocuments::failedWriteLeavesTheOldFile()
 {
     // The old file is small; the new text is larger than the file-size limit, so writing it
-    // fails part way, whoever runs the test.
+    // fails part way, whoever runs the test, and it fails before the old text is touched.
+    QFETCH(bool, secondName);
     const QByteArray old = "h1 {color: red}";
     WriteBytes(Path("a.css"), old);
+    if (secondName)
+        QCOMPARE(link(QFile::encodeName(Path("a.css")).constData(),
+                      QFile::encodeName(Path("b.css")).constData()), 0);
     Open(Path("a.css"));
     for (int i = 0; i < 200; ++i)
         m_state->CurrentStyleSheet->Add(QStringLiteral(".rule%1").arg(i))->setStyle("color", u"blue");
@@ -683,7 +667,10 @@ void TestDocuments::failedWriteLeavesTheOldFile()
 
     QCOMPARE(m_prompts.Texts(), QStringList{kSaveError});
     QCOMPARE(ReadBytes(Path("a.css")), old);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"a.css"});
+    const QStringList names = secondName ? QStringList{"a.css", "b.css"} : QStringList{"a.css"};
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), names);
+    if (secondName)
+        QCOMPARE(ReadBytes(Path("b.css")), old);
 }
 
 QTEST_GUILESS_MAIN(TestDocuments)
