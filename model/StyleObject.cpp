@@ -180,6 +180,17 @@ void StyleObject::ReadRule(const QString &selector, QStringView body)
     ExpandShorthands();
 }
 
+void StyleObject::MergeRule(QStringView body)
+{
+    StyleObject later;
+    later.ReadRule(m_selector, body);
+    for (const Entry &e : later.m_entries) {
+        const QStringView value = later.Value(e);
+        if (!TrimSpaces(value).isEmpty())
+            setStyle(later.Key(e).toString(), value);
+    }
+}
+
 void StyleObject::ReadDeclarations(QStringView body)
 {
     // One entry a semicolon, and one more for a last declaration without one.

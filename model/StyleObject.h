@@ -77,6 +77,9 @@ private:
 
     // Reads one rule whose selector is already known; body is the text between the braces.
     void ReadRule(const QString &selector, QStringView body);
+    // Applies a later rule for the same selector: each value it gives replaces this style's
+    // value of that attribute or is added; an empty one changes nothing.
+    void MergeRule(QStringView body);
     void ReadDeclarations(QStringView body);
     void ExpandShorthands();
 

@@ -2,9 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/Prompts.h"
+#include "model/CssScan.h"
 #include "model/QuickSort.h"
 #include "model/TextHelpers.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace TextHelpers;
@@ -139,6 +141,10 @@ void StyleSheetObject::Reset()
 {
     m_index.clear();
     m_styles.clear();
+    m_prologue.clear();
+    m_statements.clear();
+    m_blocks.clear();
+    m_trailer.clear();
     m_state.DocumentIsHtml = false;
     m_state.HostPrefix.clear();
     m_state.HostSuffix.clear();
@@ -194,7 +200,12 @@ QString StyleSheetObject::AddSortMarks(QString selector)
 
 QString StyleSheetObject::Code() const
 {
-    const QStringView lineBreak = u"\r\n";
+    // The rules are written with CR LF and turned to the document's own line breaks after;
+    // everything around them is written with the document's own breaks, and text kept as it
+    // was read (the page, the prologue, statements and blocks) keeps its bytes.
+    const QStringView crLf = u"\r\n";
+    const QStringView lineBreak =
+        m_state.DocumentLineBreaks == LineBreaks::Lf ? QStringView(u"\n") : crLf;
     const bool html = m_state.DocumentIsHtml;
     // Styles are sorted together with their keys, so no style is looked up again by its
     // unmarked selector.
@@ -210,17 +221,15 @@ QString StyleSheetObject::Code() const
     marked.reserve(m_styles.size());
     std::vector<Key> keys;
     keys.reserve(m_styles.size());
-    qsizetype length = lineBreak.size();
-    if (html)
-        length += m_state.HostPrefix.size() + m_state.HostSuffix.size() + 3 * lineBreak.size();
+    qsizetype rulesLength = 0;
     for (const StyleObject &style : m_styles) {
         marked.push_back(AddSortMarks(style.Selector()));
         const QStringView text = marked.back();
         keys.push_back({PrefixKey(text), text.size() > 4 ? PrefixKey(text.mid(4)) : 0, text, &style});
-        length += style.QuickCodeLength() + 2 * lineBreak.size();
+        rulesLength += style.QuickCodeLength() + 2 * crLf.size();
     }
     if (!keys.empty())
-        length -= 2 * lineBreak.size();
+        rulesLength -= 2 * crLf.size();
     // Two selectors can share a marked key ("a:link" and "a[_qz_1]:link"); the selectors
     // themselves then decide, so the written order never depends on the reading order.
     QuickSort(keys, -1, -1, [](const Key &a, const Key &b) {
@@ -232,6 +241,33 @@ QString StyleSheetObject::Code() const
         return order != 0 ? order < 0 : a.style->Selector() < b.style->Selector();
     });
 
+    // The groups, each separated from the one before by an empty line: the prologue, the
+    // statements, the sorted rules, the blocks in the order they were read, a text left open.
+    qsizetype statementsLength = 0;
+    for (const QString &statement : m_statements)
+        statementsLength += statement.size() + lineBreak.size();
+    if (statementsLength > 0)
+        statementsLength -= lineBreak.size();
+    qsizetype blocksLength = 0;
+    for (const QString &block : m_blocks)
+        blocksLength += block.size() + 2 * lineBreak.size();
+    if (blocksLength > 0)
+        blocksLength -= 2 * lineBreak.size();
+    const qsizetype groupLengths[] = {m_prologue.size(), statementsLength, rulesLength,
+                                      blocksLength, m_trailer.size()};
+    qsizetype length = lineBreak.size();
+    if (html)
+        length += m_state.HostPrefix.size() + m_state.HostSuffix.size() + 3 * lineBreak.size();
+    int groups = 0;
+    for (const qsizetype groupLength : groupLengths) {
+        if (groupLength > 0) {
+            length += groupLength;
+            ++groups;
+        }
+    }
+    if (groups > 1)
+        length += (groups - 1) * 2 * lineBreak.size();
+
     QString out(length, Qt::Uninitialized);
     QChar *cursor = out.data();
     if (html) {
@@ -239,26 +275,187 @@ QString StyleSheetObject::Code() const
         cursor = Put(cursor, lineBreak);
         cursor = Put(cursor, lineBreak);
     }
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0) {
+    bool first = true;
+    const auto startGroup = [&](qsizetype groupLength) {
+        if (groupLength == 0)
+            return false;
+        if (!first) {
             cursor = Put(cursor, lineBreak);
             cursor = Put(cursor, lineBreak);
         }
-        cursor = keys[i].style->WriteQuickCode(cursor);
+        first = false;
+        return true;
+    };
+    if (startGroup(m_prologue.size()))
+        cursor = Put(cursor, m_prologue);
+    if (startGroup(statementsLength)) {
+        for (qsizetype i = 0; i < m_statements.size(); ++i) {
+            if (i > 0)
+                cursor = Put(cursor, lineBreak);
+            cursor = Put(cursor, m_statements[i]);
+        }
     }
+    qsizetype rulesStart = -1;
+    if (startGroup(rulesLength)) {
+        rulesStart = cursor - out.data();
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (i > 0) {
+                cursor = Put(cursor, crLf);
+                cursor = Put(cursor, crLf);
+            }
+            cursor = keys[i].style->WriteQuickCode(cursor);
+        }
+    }
+    const qsizetype rulesEnd = cursor - out.data();
+    if (startGroup(blocksLength)) {
+        for (qsizetype i = 0; i < m_blocks.size(); ++i) {
+            if (i > 0) {
+                cursor = Put(cursor, lineBreak);
+                cursor = Put(cursor, lineBreak);
+            }
+            cursor = Put(cursor, m_blocks[i]);
+        }
+    }
+    if (startGroup(m_trailer.size()))
+        cursor = Put(cursor, m_trailer);
     cursor = Put(cursor, lineBreak);
     if (html) {
         cursor = Put(cursor, lineBreak);
         cursor = Put(cursor, m_state.HostSuffix);
     }
     Q_ASSERT(cursor == out.data() + out.size());
-    if (m_state.DocumentLineBreaks == LineBreaks::Lf) {
-        // The page around the stylesheet keeps its bytes; only the program's own breaks change.
-        const qsizetype prefix = html ? m_state.HostPrefix.size() : 0;
-        const qsizetype suffix = html ? m_state.HostSuffix.size() : 0;
-        DropCarriageReturns(out, prefix, out.size() - suffix);
-    }
+    if (lineBreak != crLf && rulesStart >= 0)
+        DropCarriageReturns(out, rulesStart, rulesEnd);
     return out;
+}
+
+void StyleSheetObject::SetAsideVerbatimParts(QString &text)
+{
+    using namespace CssScan;
+    const QStringView t(text);
+    const qsizetype n = t.size();
+    std::vector<std::pair<qsizetype, qsizetype>> kept; // taken out of the text: [from, to)
+    const auto skipBlanks = [&](qsizetype i) {
+        while (i < n && IsBlank(t[i]))
+            ++i;
+        return i;
+    };
+    const auto opensComment = [&](qsizetype i) {
+        return i + 1 < n && t[i] == u'/' && t[i + 1] == u'*';
+    };
+
+    // The comments and at-rule statements that open the stylesheet (a licence, a file header,
+    // a character set, imports) are kept as they are written.
+    const qsizetype first = skipBlanks(0);
+    qsizetype pos = first;
+    qsizetype prologueEnd = -1;
+    for (;;) {
+        pos = skipBlanks(pos);
+        qsizetype after = -1;
+        if (opensComment(pos)) {
+            after = SkipComment(t, pos);
+        } else if (pos < n && t[pos] == u'@') {
+            const qsizetype end = AtRuleEnd(t, pos);
+            if (end >= 0 && t[end] == u';')
+                after = end + 1;
+        }
+        if (after < 0)
+            break;
+        pos = prologueEnd = after;
+    }
+    if (prologueEnd > 0) {
+        m_prologue = t.mid(first, prologueEnd - first).toString();
+        kept.push_back({0, prologueEnd});
+    } else {
+        pos = first;
+    }
+
+    // After a comment that never ends, the rule reader removes no comment: the rest is text.
+    bool comments = true;
+    const auto indexOutsideComments = [&](QChar c, qsizetype from) {
+        for (qsizetype i = from; i < n; ++i) {
+            if (comments && opensComment(i)) {
+                const qsizetype after = SkipComment(t, i);
+                if (after >= 0) {
+                    i = after - 1;
+                    continue;
+                }
+                comments = false;
+            }
+            if (t[i] == c)
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const auto keepTrailer = [&](qsizetype start) {
+        qsizetype end = n;
+        while (end > start && IsBlank(t[end - 1]))
+            --end;
+        m_trailer = t.mid(start, end - start).toString();
+        kept.push_back({start, n});
+    };
+    const auto keepBlock = [&](qsizetype start, qsizetype close) {
+        m_blocks.append(t.mid(start, close + 1 - start).toString());
+        kept.push_back({start, close + 1});
+    };
+
+    for (;;) {
+        for (;;) {
+            pos = skipBlanks(pos);
+            if (!comments || !opensComment(pos))
+                break;
+            const qsizetype after = SkipComment(t, pos);
+            if (after < 0) {
+                comments = false;
+                break;
+            }
+            pos = after;
+        }
+        if (pos >= n)
+            break;
+        const qsizetype start = pos;
+        if (t[start] == u'@') {
+            // A statement on its own, or a block kept whole to its closing brace.
+            const qsizetype end = AtRuleEnd(t, start);
+            if (end >= 0 && t[end] == u';') {
+                m_statements.append(t.mid(start, end + 1 - start).toString());
+                kept.push_back({start, end + 1});
+                pos = end + 1;
+                continue;
+            }
+            const qsizetype close = end < 0 ? -1 : MatchingBrace(t, end);
+            if (close < 0) {
+                keepTrailer(start);
+                break;
+            }
+            keepBlock(start, close);
+            pos = close + 1;
+            continue;
+        }
+        // A rule ends at the first "}" after its "{", as the rule reader takes it; one whose
+        // body opens a block of its own is kept whole instead, to the brace that closes it.
+        const qsizetype open = indexOutsideComments(u'{', start);
+        if (open < 0)
+            break;
+        const qsizetype close = indexOutsideComments(u'}', open + 1);
+        if (close < 0)
+            break;
+        if (HoldsBlock(t.mid(open + 1, close - open - 1))) {
+            const qsizetype match = MatchingBrace(t, open);
+            if (match < 0) {
+                keepTrailer(start);
+                break;
+            }
+            keepBlock(start, match);
+            pos = match + 1;
+            continue;
+        }
+        pos = close + 1;
+    }
+
+    QChar *d = text.data();
+    for (const auto &[from, to] : kept)
+        std::fill(d + from, d + to, QChar(u' '));
 }
 
 StyleSheetObject::HostPage StyleSheetObject::SplitHostPage(QString &text, bool reportBadPage)
@@ -294,10 +491,9 @@ StyleSheetObject::HostPage StyleSheetObject::SplitHostPage(QString &text, bool r
     return HostPage::Stylesheet;
 }
 
-bool StyleSheetObject::ReadRules(QStringView text)
+void StyleSheetObject::ReadRules(QStringView text)
 {
     m_index.reserve(m_index.size() + CountChar(text, u'}'));
-    bool nested = false;
     const qsizetype n = text.size();
     qsizetype pos = 0;
     for (;;) {
@@ -309,16 +505,15 @@ bool StyleSheetObject::ReadRules(QStringView text)
         const qsizetype close = text.indexOf(u'}', open + 1);
         if (close < 0)
             break;
-        // Braces do not nest: the first "}" ends the rule.
+        // The first "}" ends the rule; rules that nest blocks were set aside before.
         const QStringView body = text.mid(open + 1, close - open - 1);
-        if (body.contains(u'{'))
-            nested = true;
         const QString selector = StyleObject::SelectorText(text.mid(pos, open - pos));
         if (StyleObject *style = Add(selector))
             style->ReadRule(selector, body);
+        else
+            Style(selector)->MergeRule(body);
         pos = close + 1;
     }
-    return nested;
 }
 
 void StyleSheetObject::setCode(QString text)
@@ -361,14 +556,11 @@ void StyleSheetObject::ReadDocument(QString text, bool page)
 
 void StyleSheetObject::ReadStylesheetText(QString &text)
 {
+    SetAsideVerbatimParts(text);
     if (FoldLinesAndRemoveComments(text))
         m_prompts.Message(QStringLiteral("TovelStyle removed comments from your stylesheet "
                                          "declaration.  If you save this file, these comments "
                                          "will be lost."),
                           Prompts::Icon::Information, Prompts::Buttons::Ok, kTitle);
-    if (ReadRules(text))
-        m_prompts.Message(QStringLiteral("TovelStyle cannot edit nested rules such as @media "
-                                         "blocks in this stylesheet.  If you save this file, "
-                                         "these rules will be damaged."),
-                          Prompts::Icon::Information, Prompts::Buttons::Ok, kTitle);
+    ReadRules(text);
 }

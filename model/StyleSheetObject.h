@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <list>
 #include <memory>
@@ -46,6 +47,14 @@ public:
     // Reads a document and adds its rules: for a web page the stylesheet of its first style
     // block, otherwise the whole text, whatever tags it mentions.
     void setCode(QString text);
+    // What is kept as it was written, in the order it was read: the comments and statements
+    // that open the stylesheet, later at-rule statements, blocks, and a block left open at the
+    // end. Written before (prologue, statements) and after (blocks, the open end) the rules.
+    QString Prologue() const { return m_prologue; }
+    QStringList Statements() const { return m_statements; }
+    QStringList Blocks() const { return m_blocks; }
+    QString Trailer() const { return m_trailer; }
+
     // Reads text that no file name classifies, such as the clipboard's: text that begins with
     // a tag is a web page whose first style block holds the stylesheet, the rest a stylesheet.
     // The page's surroundings are taken apart but never written back.
@@ -62,8 +71,13 @@ private:
     void ReadDocument(QString text, bool page);
     // Removes the comments of stylesheet text and reads its rules.
     void ReadStylesheetText(QString &text);
-    // Reads the rules of one-line text; true when a rule body holds a nested block.
-    bool ReadRules(QStringView text);
+    // Reads the rules of one-line text. A rule for a selector already in use adds to that
+    // style, as a later rule does in a browser.
+    void ReadRules(QStringView text);
+    // Takes out of the text, and keeps as they are written, what the rule reader cannot hold:
+    // the prologue, at-rule statements, blocks (at-rules with a body, rules that nest) and a
+    // block left open at the end. Their places become blanks.
+    void SetAsideVerbatimParts(QString &text);
 
     static QString AddSortMarks(QString selector);
 
@@ -71,4 +85,8 @@ private:
     Prompts &m_prompts;
     StyleList m_styles;
     QHash<QString, StyleList::iterator> m_index; // folded selector -> place in m_styles
+    QString m_prologue;
+    QStringList m_statements;
+    QStringList m_blocks;
+    QString m_trailer;
 };

@@ -408,7 +408,9 @@ void TestDocuments::stylesheetMentioningPageTagsStaysAStylesheet()
     QCOMPARE(m_state->CurrentStyleSheet->Style("h1")->Style(u"content"),
              QStringLiteral("\"</style>\""));
     m_docs->SaveDocument();
-    QCOMPARE(ReadBytes(Path("notes.css")), QByteArray("h1  {\ncontent:\t\"</style>\";\n}\n"));
+    QCOMPARE(ReadBytes(Path("notes.css")),
+             QByteArray("/* put a link to this file before </head>, not a <style> block */\n\n"
+                        "h1  {\ncontent:\t\"</style>\";\n}\n"));
 }
 
 void TestDocuments::saveKeepsModeOwnerAndHardLinks()

@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/DocumentText.h"
 #include "model/StyleSheetObject.h"
+#include "support/CssCensus.h"
 #include "support/ScriptedPrompts.h"
 
 #include "../../bench/SyntheticStylesheet.h"
@@ -37,6 +38,8 @@ class TestRoundTrip : public QObject
 private Q_SLOTS:
     void writtenTextReadsBackTheSame_data();
     void writtenTextReadsBackTheSame();
+    void nothingOfTheCorpusIsLost_data();
+    void nothingOfTheCorpusIsLost();
 };
 
 void TestRoundTrip::writtenTextReadsBackTheSame_data()
@@ -71,6 +74,30 @@ void TestRoundTrip::writtenTextReadsBackTheSame()
     // The written text holds no comments, so reading it again removes none.
     for (const QString &notice : second.notices)
         QVERIFY2(!notice.contains(u"removed comments"), qPrintable(notice));
+}
+
+void TestRoundTrip::nothingOfTheCorpusIsLost_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &dir : {QStringLiteral(TOVEL_FIXTURES), QStringLiteral(TOVEL_SHARED_CORPUS)}) {
+        const QDir folder(dir);
+        for (const QString &name : folder.entryList({"*.css"}, QDir::Files))
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    }
+}
+
+void TestRoundTrip::nothingOfTheCorpusIsLost()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = DecodeDocumentText(file.readAll());
+    const CssCensus before = CssCensus::Of(text);
+    const CssCensus after = CssCensus::Of(ReadAndWrite(text, false).written);
+    QCOMPARE(after.atRules, before.atRules);
+    QCOMPARE(after.selectors.size(), before.selectors.size());
+    for (const QString &selector : before.selectors)
+        QVERIFY2(after.selectors.contains(selector), qPrintable(selector));
 }
 
 QTEST_GUILESS_MAIN(TestRoundTrip)

@@ -10,9 +10,6 @@ namespace {
 const QString kCommentsNotice = QStringLiteral(
     "TovelStyle removed comments from your stylesheet declaration.  If you save this file, "
     "these comments will be lost.");
-const QString kNestedNotice = QStringLiteral(
-    "TovelStyle cannot edit nested rules such as @media blocks in this stylesheet.  If you save "
-    "this file, these rules will be damaged.");
 const QString kNotWrittenProperly = QStringLiteral(
     "This web page is not written properly.  If you modify this document and then save it under "
     "the same name, you will lose its contents.");
@@ -50,6 +47,8 @@ private Q_SLOTS:
     void hostPage_data();
     void hostPage();
     void pageWithoutStyleBlockGetsOne();
+    void keptAsWritten_data();
+    void keptAsWritten();
     void onlyPagesAreTakenApart_data();
     void onlyPagesAreTakenApart();
     void pageNotWrittenProperly_data();
@@ -145,9 +144,13 @@ void TestStyleSheet::readRules_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("rules"); // QuickCode of each style, in list order
-    QTest::newRow("first rule wins")
+    QTest::newRow("a later rule for the same selector adds to it")
         << QStringLiteral("h1 {color:red} H1 {font-size:12px}")
-        << QStringList{QStringLiteral("h1  {\r\ncolor:\tred;\r\n}")};
+        << QStringList{QStringLiteral("h1  {\r\ncolor:\tred;\r\nfont-size:\t12px;\r\n}")};
+    QTest::newRow("a later rule's values replace, shorthands expanded")
+        << QStringLiteral("p {color:red; margin:1px 1px 1px 1px} p {color:blue; margin-top:2px; color:green; font:}")
+        << QStringList{QStringLiteral("p  {\r\ncolor:\tblue;\r\nmargin-bottom:\t1px;\r\n"
+                                      "margin-left:\t1px;\r\nmargin-right:\t1px;\r\nmargin-top:\t2px;\r\n}")};
     QTest::newRow("stray text joins the next selector")
         << QStringLiteral("a {color:red}; b {color:blue}")
         << QStringList{QStringLiteral("a  {\r\ncolor:\tred;\r\n}"),
@@ -170,10 +173,9 @@ void TestStyleSheet::readRules_data()
     QTest::newRow("rule without closing brace ignored")
         << QStringLiteral("a {x:1} b {y:2") << QStringList{QStringLiteral("a  {\r\nx:\t1;\r\n}")};
     QTest::newRow("no rules") << QStringLiteral("just text ; } {") << QStringList{};
-    QTest::newRow("nested block ends at its first brace")
+    QTest::newRow("blocks are not styles")
         << QStringLiteral("@media print { a {color:red} } b {x:1}")
-        << QStringList{QStringLiteral("@media print  {\r\na {color:\tred;\r\n}"),
-                       QStringLiteral("} b  {\r\nx:\t1;\r\n}")};
+        << QStringList{QStringLiteral("b  {\r\nx:\t1;\r\n}")};
     QTest::newRow("empty selector accepted")
         << QStringLiteral("{x:1}") << QStringList{QStringLiteral("  {\r\nx:\t1;\r\n}")};
 }
@@ -197,11 +199,15 @@ void TestStyleSheet::notices_data()
     QTest::newRow("several comments, one notice")
         << QStringLiteral("/* a */ a {x:1} /* b */ b {y:2} /**/") << QStringList{kCommentsNotice};
     QTest::newRow("unterminated comment only") << QStringLiteral("a {x:1} /* b") << QStringList{};
+    // Nested rules are kept whole now, and so are the comments inside them and a leading one.
     QTest::newRow("nested rules") << QStringLiteral("@media print { a {x:1} } @supports (x) { b {y:2} }")
-                                  << QStringList{kNestedNotice};
-    QTest::newRow("comments before nested rules")
-        << QStringLiteral("/* c */ @media print { a {x:1} }")
-        << QStringList{kCommentsNotice, kNestedNotice};
+                                  << QStringList{};
+    QTest::newRow("comments in and before blocks, and a header")
+        << QStringLiteral("/* licence */ a {x:1} @media print { /* c */ a {x:1} }")
+        << QStringList{};
+    QTest::newRow("comment between rules")
+        << QStringLiteral("a {x:1} /* c */ @media print { a {x:1} }")
+        << QStringList{kCommentsNotice};
 }
 
 void TestStyleSheet::notices()
@@ -317,6 +323,74 @@ void TestStyleSheet::onlyPagesAreTakenApart()
     // Nothing of the text around a pasted page is ever written back.
     QVERIFY(!m_sheet->Code().contains(QStringLiteral("<html>")));
     QVERIFY(!m_prompts->Texts().contains(kNotWrittenProperly));
+}
+
+void TestStyleSheet::keptAsWritten_data()
+{
+    QTest::addColumn<bool>("page");
+    QTest::addColumn<bool>("lineFeeds");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    const bool plain = false;
+    const bool crLf = false;
+    QTest::newRow("licence header")
+        << plain << crLf << QStringLiteral("/*! licence\n * keep me */\nh1 {color:red}\n")
+        << QStringLiteral("/*! licence\n * keep me */\r\n\r\nh1  {\r\ncolor:\tred;\r\n}\r\n");
+    QTest::newRow("character set, licence and imports open the sheet")
+        << plain << crLf
+        << QStringLiteral("@charset \"UTF-8\";\r\n/* lic */\r\n@import url(\"a;b.css\");\r\nh1 {x:1}")
+        << QStringLiteral("@charset \"UTF-8\";\r\n/* lic */\r\n@import url(\"a;b.css\");\r\n\r\n"
+                          "h1  {\r\nx:\t1;\r\n}\r\n");
+    QTest::newRow("later statements stand on their own")
+        << plain << crLf << QStringLiteral("a {x:1} @import url(b.css);b {y:2} @layer base;")
+        << QStringLiteral("@import url(b.css);\r\n@layer base;\r\n\r\na  {\r\nx:\t1;\r\n}\r\n\r\n"
+                          "b  {\r\ny:\t2;\r\n}\r\n");
+    QTest::newRow("block with a brace in a string and a comment")
+        << plain << crLf
+        << QStringLiteral("b {x:1}\r\n@media print {\r\n  a { content: \"}\"; /* } */ }\r\n}\r\na {y:2}")
+        << QStringLiteral("a  {\r\ny:\t2;\r\n}\r\n\r\nb  {\r\nx:\t1;\r\n}\r\n\r\n"
+                          "@media print {\r\n  a { content: \"}\"; /* } */ }\r\n}\r\n");
+    QTest::newRow("repeated at-rules, each on its own, in their order")
+        << plain << crLf
+        << QStringLiteral("@font-face {font-family: B} p {q:1} @font-face {font-family: A}")
+        << QStringLiteral("p  {\r\nq:\t1;\r\n}\r\n\r\n@font-face {font-family: B}\r\n\r\n"
+                          "@font-face {font-family: A}\r\n");
+    QTest::newRow("vendor keyframes and nesting")
+        << plain << crLf
+        << QStringLiteral("@-webkit-keyframes x { from {a:1} to {a:2} } a { color: red; &:hover { color: blue } }")
+        << QStringLiteral("@-webkit-keyframes x { from {a:1} to {a:2} }\r\n\r\n"
+                          "a { color: red; &:hover { color: blue } }\r\n");
+    QTest::newRow("block left open at the end")
+        << plain << crLf << QStringLiteral("a {x:1} @media print { b {y:2}\r\n")
+        << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\n@media print { b {y:2}\r\n");
+    QTest::newRow("page with a block")
+        << true << crLf << QStringLiteral("<style>h1{x:1} @media print {a{y:2}}</style>")
+        << QStringLiteral("<style>\r\n\r\nh1  {\r\nx:\t1;\r\n}\r\n\r\n@media print {a{y:2}}\r\n\r\n</style>");
+    QTest::newRow("line feeds for the rules, blocks as read")
+        << plain << true << QStringLiteral("@media p {\r\na{b:c}\r\n}\nh1{x:1}")
+        << QStringLiteral("h1  {\nx:\t1;\n}\n\n@media p {\r\na{b:c}\r\n}\n");
+}
+
+void TestStyleSheet::keptAsWritten()
+{
+    QFETCH(bool, page);
+    QFETCH(bool, lineFeeds);
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    m_state->DocumentIsHtml = page;
+    m_state->DocumentLineBreaks = lineFeeds ? LineBreaks::Lf : LineBreaks::CrLf;
+    m_sheet->setCode(text);
+    QCOMPARE(m_sheet->Code(), written);
+    QVERIFY(m_prompts->shown.isEmpty());
+
+    // Read again, the written text comes back the same.
+    AppState again;
+    ScriptedPrompts prompts;
+    again.DocumentIsHtml = page;
+    again.DocumentLineBreaks = m_state->DocumentLineBreaks;
+    again.CurrentStyleSheet = std::make_unique<StyleSheetObject>(again, prompts);
+    again.CurrentStyleSheet->setCode(written);
+    QCOMPARE(again.CurrentStyleSheet->Code(), written);
 }
 
 void TestStyleSheet::pageWithoutStyleBlockGetsOne()
