@@ -329,6 +329,39 @@ QString StyleSheetObject::Code() const
     return out;
 }
 
+QString StyleSheetObject::BlockOpening(QStringView block)
+{
+    const qsizetype open = CssScan::AtRuleEnd(block, 0);
+    const QStringView head = open < 0 ? block : block.left(open);
+    return head.toString().simplified();
+}
+
+bool StyleSheetObject::setBlock(int index, const QString &text)
+{
+    if (index < 0 || index >= m_blocks.size())
+        return false;
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && CssScan::IsBlank(text[start]))
+        ++start;
+    while (end > start && CssScan::IsBlank(text[end - 1]))
+        --end;
+    const QStringView block = QStringView(text).mid(start, end - start);
+    // One block: its head holds no statement end, and the brace that opens the body closes
+    // at the very end.
+    const qsizetype open = CssScan::AtRuleEnd(block, 0);
+    if (open <= 0 || block[open] != u'{' || CssScan::MatchingBrace(block, open) != block.size() - 1)
+        return false;
+    m_blocks[index] = block.toString();
+    return true;
+}
+
+void StyleSheetObject::RemoveBlock(int index)
+{
+    if (index >= 0 && index < m_blocks.size())
+        m_blocks.removeAt(index);
+}
+
 void StyleSheetObject::SetAsideVerbatimParts(QString &text)
 {
     using namespace CssScan;

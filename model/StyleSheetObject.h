@@ -53,6 +53,12 @@ public:
     QString Prologue() const { return m_prologue; }
     QStringList Statements() const { return m_statements; }
     QStringList Blocks() const { return m_blocks; }
+    // The text before a block's body, blanks collapsed: "@media (min-width: 768px)".
+    static QString BlockOpening(QStringView block);
+    // Replaces a block with new text; false, and nothing changes, unless the text (blanks
+    // around it aside) is one balanced block: a head, a "{", a body and its closing "}".
+    bool setBlock(int index, const QString &text);
+    void RemoveBlock(int index);
     QString Trailer() const { return m_trailer; }
 
     // Reads text that no file name classifies, such as the clipboard's: text that begins with

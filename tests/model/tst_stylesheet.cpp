@@ -49,6 +49,8 @@ private Q_SLOTS:
     void pageWithoutStyleBlockGetsOne();
     void keptAsWritten_data();
     void keptAsWritten();
+    void blockEdits_data();
+    void blockEdits();
     void onlyPagesAreTakenApart_data();
     void onlyPagesAreTakenApart();
     void pageNotWrittenProperly_data();
@@ -391,6 +393,42 @@ void TestStyleSheet::keptAsWritten()
     again.CurrentStyleSheet = std::make_unique<StyleSheetObject>(again, prompts);
     again.CurrentStyleSheet->setCode(written);
     QCOMPARE(again.CurrentStyleSheet->Code(), written);
+}
+
+void TestStyleSheet::blockEdits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("a block, blanks around") << "\n  @media print {\n a {x:1}\n}\n " << true << "@media print";
+    QTest::newRow("a brace in a string") << "@font-face {src: url(\"}\")}" << true << "@font-face";
+    QTest::newRow("a nesting rule") << "a:not(.b) { &:hover {x:1} }" << true << "a:not(.b)";
+    QTest::newRow("left open") << "@media print { a {x:1}" << false << "";
+    QTest::newRow("two blocks") << "@media a {x{}} @media b {y{}}" << false << "";
+    QTest::newRow("a statement") << "@import url(a.css);" << false << "";
+    QTest::newRow("nothing") << "   " << false << "";
+}
+
+void TestStyleSheet::blockEdits()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QString, opening);
+    m_sheet->setCode(QStringLiteral("@media (min-width:\n 768px) {a{x:1}} b {y:2} @page {margin: 0}"));
+    QCOMPARE(m_sheet->Blocks().size(), 2);
+    QCOMPARE(StyleSheetObject::BlockOpening(m_sheet->Blocks()[0]),
+             QStringLiteral("@media (min-width: 768px)"));
+    const QStringList before = m_sheet->Blocks();
+
+    QCOMPARE(m_sheet->setBlock(0, text), accepted);
+    QCOMPARE(m_sheet->Blocks()[0], accepted ? text.trimmed() : before[0]);
+    if (accepted)
+        QCOMPARE(StyleSheetObject::BlockOpening(m_sheet->Blocks()[0]), opening);
+    QCOMPARE(m_sheet->Blocks()[1], before[1]);
+
+    m_sheet->RemoveBlock(0);
+    QCOMPARE(m_sheet->Blocks(), QStringList{before[1]});
+    QVERIFY(!m_sheet->setBlock(1, QStringLiteral("@page {}")));
 }
 
 void TestStyleSheet::pageWithoutStyleBlockGetsOne()
