@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Stages `cmake --install` of a build into a temporary folder, the way the package lays it out
 # under /usr, and checks that every file lands where the desktop and the program look for it and
-# that the desktop entry and the metainfo file pass their validators.
-# Usage: check_install.sh CMAKE BUILD_DIR APP_ID BINDIR DATADIR HELPDIR
+# that the desktop entry and the metainfo file pass their validators. Then builds the .deb and
+# checks that it holds the same files and depends on the libraries the program links.
+# Usage: check_install.sh CMAKE CPACK BUILD_DIR APP_ID BINDIR DATADIR HELPDIR
 set -euo pipefail
-cmake=$1 build=$2 id=$3 bindir=$4 datadir=$5 helpdir=$6
+cmake=$1 cpack=$2 build=$3 id=$4 bindir=$5 datadir=$6 helpdir=$7
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -59,9 +60,25 @@ if [ -e "$metainfo" ]; then
   appstreamcli validate-tree --no-net "$stage" || fail "appstreamcli validate-tree"
 fi
 
+# The package: what the install holds, and dependencies dpkg-shlibdeps read from the program.
+(cd "$build" && "$cpack" -G DEB -B "$stage/package" >/dev/null) || fail "cpack -G DEB"
+packages=("$stage"/package/tovelstyle_*.deb)
+if [ -f "${packages[0]}" ]; then
+  packaged=$(dpkg-deb -c "${packages[0]}" | awk '$1 !~ /^d/ { sub("^[.]/", "", $6); print $6 }' | sort)
+  installed=$(cd "$stage" && find usr -type f | sort)
+  [ "$packaged" = "$installed" ] ||
+    fail "the package holds other files than the install:"$'\n'"$(diff <(echo "$installed") <(echo "$packaged"))"
+  depends=$(dpkg-deb -f "${packages[0]}" Depends)
+  for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6webenginewidgets6; do
+    grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "the package does not depend on $library: $depends"
+  done
+else
+  fail "no package made"
+fi
+
 if [ "$failed" -ne 0 ]; then
   echo "Installed files:"
-  (cd "$stage" && find . -type f | sort)
+  (cd "$stage" && find usr -type f | sort)
   exit 1
 fi
-echo "Install layout: ${#expected[@]} files in place, desktop entry and metainfo valid"
+echo "Install: ${#expected[@]} files in place, desktop entry and metainfo valid, package matches"
