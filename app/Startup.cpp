@@ -41,7 +41,8 @@ void CompleteHelpFilePath(AppState &state, const QString &programFolder)
     const QString installed =
         folder.filePath(QStringLiteral(TOVEL_HELP_FROM_PROGRAM "/") + state.HelpFilePath);
     const bool useInstalled = !QFileInfo::exists(beside) && QFileInfo::exists(installed);
-    state.HelpFilePath = QDir::toNativeSeparators(QDir::cleanPath(useInstalled ? installed : beside));
+    state.HelpFilePath =
+        QDir::toNativeSeparators(QDir::cleanPath(useInstalled ? installed : beside));
 }
 
 void PreparePreview(AppState &state, const QString &tempFolder)

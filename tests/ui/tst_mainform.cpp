@@ -300,7 +300,8 @@ void TestMainForm::startsWithAnEmptyDocument()
 
     // The window shows the program's own icon, the picture its desktop entry shows.
     const auto format = QImage::Format_ARGB32_Premultiplied;
-    const QImage programIcon = QImage(QStringLiteral(":/ProgramIcon/48.png")).convertToFormat(format);
+    const QImage programIcon =
+        QImage(QStringLiteral(":/ProgramIcon/48.png")).convertToFormat(format);
     QVERIFY(!programIcon.isNull());
     QCOMPARE(w.windowIcon().pixmap(48, 48).toImage().convertToFormat(format), programIcon);
 
