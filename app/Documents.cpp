@@ -12,9 +12,10 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("TovelStyle");
-const QString kUntitledSaveFilter =
-    QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|All files (*.*)|*.*");
+QString UntitledSaveFilter()
+{
+    return Documents::tr("All stylesheet files|*.css;*.html;*.htm;*.ht?|All files (*.*)|*.*");
+}
 
 } // namespace
 
@@ -52,18 +53,18 @@ QString Documents::FileName(const QString &path)
 
 QString Documents::OpenFilter()
 {
-    return QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|"
-                          "Cascading Style Sheets (*.css)|*.css|"
-                          "Web pages (*.html, *.htm)|*.html;*.htm;*.ht?|All files (*.*)|*.*");
+    return tr("All stylesheet files|*.css;*.html;*.htm;*.ht?|"
+              "Cascading Style Sheets (*.css)|*.css|"
+              "Web pages (*.html, *.htm)|*.html;*.htm;*.ht?|All files (*.*)|*.*");
 }
 
 QString Documents::SaveAsFilter(const QString &documentPath)
 {
     if (documentPath.isEmpty())
-        return kUntitledSaveFilter;
+        return UntitledSaveFilter();
     const QString extension = FileExtension(documentPath);
-    return extension.toUpper() + QStringLiteral(" files|*.") + extension.toLower() +
-           QLatin1Char('|') + kUntitledSaveFilter;
+    return tr("%1 files").arg(extension.toUpper()) + QStringLiteral("|*.") + extension.toLower() +
+           QLatin1Char('|') + UntitledSaveFilter();
 }
 
 QString Documents::NewPagePrefix()
@@ -83,9 +84,9 @@ bool Documents::QuerySaveChanges()
     if (!m_state.DocumentModified)
         return false;
     const Prompts::Answer answer = m_prompts.Message(
-        QStringLiteral("This document has been modified.  Would you like to save it before "
-                       "closing it?"),
-        Prompts::Icon::Question, Prompts::Buttons::YesNoCancel, kTitle, Prompts::Answer::Yes);
+        tr("This document has been modified.  Would you like to save it before closing it?"),
+        Prompts::Icon::Question, Prompts::Buttons::YesNoCancel, tr("TovelStyle"),
+        Prompts::Answer::Yes);
     switch (answer) {
     case Prompts::Answer::Yes:
         SaveDocument();
@@ -128,7 +129,7 @@ void Documents::OpenDocument(const QString &givenPath)
         return;
     QString path = givenPath;
     if (path.isEmpty()) {
-        path = ShowOpenDialog(OpenFilter(), QStringLiteral("Open stylesheet"));
+        path = ShowOpenDialog(OpenFilter(), tr("Open stylesheet"));
         if (path.isEmpty())
             return;
     }
@@ -143,9 +144,9 @@ void Documents::OpenDocument(const QString &givenPath)
         m_state.DocumentModified = false;
         NewDocument();
         m_prompts.Message(
-            QStringLiteral("There was an error opening the file you specified.  You may not be "
-                           "allowed to view this file, or it may be in use by another program."),
-            Prompts::Icon::Critical, Prompts::Buttons::Ok, kTitle);
+            tr("There was an error opening the file you specified.  You may not be allowed to "
+               "view this file, or it may be in use by another program."),
+            Prompts::Icon::Critical, Prompts::Buttons::Ok, tr("TovelStyle"));
         return;
     }
     // The path comes first: reading a page that is not written properly clears it again.
@@ -170,10 +171,9 @@ void Documents::SaveDocument()
         return;
     }
     m_prompts.Message(
-        QStringLiteral("There was a problem saving the file.  You may be out of disk space, or "
-                       "you may not be allowed to save files to the location that you "
-                       "specified."),
-        Prompts::Icon::Critical, Prompts::Buttons::Ok, QStringLiteral("Cannot save file"));
+        tr("There was a problem saving the file.  You may be out of disk space, or you may not "
+           "be allowed to save files to the location that you specified."),
+        Prompts::Icon::Critical, Prompts::Buttons::Ok, tr("Cannot save file"));
     m_state.DocumentPath.clear();
     SaveDocumentAs();
 }
@@ -184,7 +184,7 @@ void Documents::SaveDocumentAs()
                                          ? QStringLiteral("css")
                                          : FileExtension(m_state.DocumentPath);
     const QString path = ShowSaveDialog(defaultExtension, SaveAsFilter(m_state.DocumentPath),
-                                        QStringLiteral("Save stylesheet"));
+                                        tr("Save stylesheet"));
     if (path.isEmpty())
         return;
     m_state.DocumentPath = path;
@@ -209,8 +209,8 @@ void Documents::UpdateTitle()
     if (!m_window)
         return;
     m_window->setCaption(m_state.DocumentPath.isEmpty()
-                             ? kTitle
-                             : FileName(m_state.DocumentPath) + QStringLiteral(" - ") + kTitle);
+                             ? tr("TovelStyle")
+                             : tr("%1 - TovelStyle").arg(FileName(m_state.DocumentPath)));
 }
 
 void Documents::RefreshMainWindow()

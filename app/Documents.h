@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 struct AppState;
@@ -11,6 +12,8 @@ class Prompts;
 // through DocumentWindow, which may be absent until the window exists.
 class Documents
 {
+    Q_DECLARE_TR_FUNCTIONS(Documents)
+
 public:
     Documents(AppState &state, Prompts &prompts);
 

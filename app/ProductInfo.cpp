@@ -1,13 +1,20 @@
 #include "app/ProductInfo.h"
 
+#include <QCoreApplication>
+
 namespace ProductInfo {
 
 QString VersionText()
 {
-    return QStringLiteral("Version %1.%2.%3")
+    return QCoreApplication::translate("ProductInfo", "Version %1.%2.%3")
         .arg(TOVEL_VERSION_MAJOR)
         .arg(TOVEL_VERSION_MINOR)
         .arg(TOVEL_VERSION_PATCH);
+}
+
+QString DesktopFileName()
+{
+    return QStringLiteral(TOVEL_APP_ID);
 }
 
 } // namespace ProductInfo

@@ -15,4 +15,8 @@ inline QString PaletteDownloadPage()
 // "Version" and major.minor.revision of the build.
 QString VersionText();
 
+// The name of the program's desktop entry without ".desktop", which is also its icon's name in
+// the icon theme: the desktop matches the running window to its entry and icon by it.
+QString DesktopFileName();
+
 } // namespace ProductInfo

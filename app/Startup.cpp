@@ -5,6 +5,7 @@
 #include "model/TextHelpers.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Startup {
 
@@ -33,8 +34,15 @@ void CompleteHelpFilePath(AppState &state, const QString &programFolder)
 {
     if (state.HelpFilePath.contains(QDir::separator()))
         return;
-    state.HelpFilePath = QDir::toNativeSeparators(programFolder) + QDir::separator() +
-                         state.HelpFilePath;
+    // The help pages sit beside the program in the build tree and in the data folder once
+    // installed. When neither has the file, the path stays beside the program.
+    const QDir folder(programFolder);
+    const QString beside = folder.filePath(state.HelpFilePath);
+    const QString installed =
+        folder.filePath(QStringLiteral(TOVEL_HELP_FROM_PROGRAM "/") + state.HelpFilePath);
+    const bool useInstalled = !QFileInfo::exists(beside) && QFileInfo::exists(installed);
+    state.HelpFilePath =
+        QDir::toNativeSeparators(QDir::cleanPath(useInstalled ? installed : beside));
 }
 
 void PreparePreview(AppState &state, const QString &tempFolder)

@@ -16,7 +16,9 @@ QString StripQuotes(const QString &text);
 // the document's folder.
 QString CommandLinePath(const QString &arguments, const QString &workingFolder);
 
-// A help-file setting without a folder gets the program's folder in front of it.
+// A help-file setting without a folder gets the folder that holds the help pages in front of
+// it: the program's own folder in the build tree, the installed data folder seen from the
+// program's folder once installed. With the file in neither, the program's folder.
 void CompleteHelpFilePath(AppState &state, const QString &programFolder);
 
 // Fills PreviewFilePath with a new exclusive file in the temporary folder and PreviewTemplate

@@ -1,6 +1,8 @@
+#include "app/ProductInfo.h"
 #include "app/QuitOnSignals.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/Program.h"
+#include "ui/main/ProgramIcon.h"
 #include "ui/main/SystemDesktop.h"
 #include "ui/main/SystemPrompts.h"
 
@@ -13,6 +15,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TovelStyle"));
+    // The desktop finds the window's menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(ProductInfo::DesktopFileName());
+    QApplication::setWindowIcon(ProgramIcon::Icon());
     // From here on a request to stop waits for the event loop, which then ends normally.
     const QuitOnSignals quitOnSignals;
 

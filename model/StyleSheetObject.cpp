@@ -13,8 +13,6 @@ using namespace TextHelpers;
 
 namespace {
 
-const QString kTitle = QStringLiteral("TovelStyle");
-
 // Turns every line break into one space and cuts out the comments, in one pass over the text.
 // An unterminated comment and everything after it stay. Returns whether a comment was cut.
 bool FoldLinesAndRemoveComments(QString &text)
@@ -575,10 +573,10 @@ void StyleSheetObject::ReadDocument(QString text, bool page)
     case HostPage::NewStyleBlock:
         return;
     case HostPage::NotWrittenProperly:
-        m_prompts.Message(QStringLiteral("This web page is not written properly.  If you modify "
-                                         "this document and then save it under the same name, "
-                                         "you will lose its contents."),
-                          Prompts::Icon::Critical, Prompts::Buttons::Ok, kTitle);
+        m_prompts.Message(tr("This web page is not written properly.  If you modify this "
+                             "document and then save it under the same name, you will lose its "
+                             "contents."),
+                          Prompts::Icon::Critical, Prompts::Buttons::Ok, tr("TovelStyle"));
         m_state.DocumentPath.clear();
         return;
     case HostPage::Stylesheet:
@@ -591,9 +589,8 @@ void StyleSheetObject::ReadStylesheetText(QString &text)
 {
     SetAsideVerbatimParts(text);
     if (FoldLinesAndRemoveComments(text))
-        m_prompts.Message(QStringLiteral("TovelStyle removed comments from your stylesheet "
-                                         "declaration.  If you save this file, these comments "
-                                         "will be lost."),
-                          Prompts::Icon::Information, Prompts::Buttons::Ok, kTitle);
+        m_prompts.Message(tr("TovelStyle removed comments from your stylesheet declaration.  If "
+                             "you save this file, these comments will be lost."),
+                          Prompts::Icon::Information, Prompts::Buttons::Ok, tr("TovelStyle"));
     ReadRules(text);
 }

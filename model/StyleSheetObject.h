@@ -2,6 +2,7 @@
 
 #include "model/StyleObject.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ class Prompts;
 // writes.
 class StyleSheetObject
 {
+    Q_DECLARE_TR_FUNCTIONS(StyleSheetObject)
+
 public:
     StyleSheetObject(AppState &state, Prompts &prompts);
     ~StyleSheetObject();

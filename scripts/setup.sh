@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that TovelStyle needs to build, run and test, when they are
-# missing. Fast when everything is already there.
+# Installs the Debian packages that TovelStyle needs to build, run, test and package, when they
+# are missing. Fast when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless: the whole program with ctest, then every test and
-# a short fuzzing run again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test headless: the whole program with ctest (which also stages
+# an install, validates the desktop entry and the metainfo file, and builds the .deb), then every
+# test and a short fuzzing run again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void cleanup();
 
     void openingCreatesTheKey();
+    void storeIsInTheUsersConfigurationFolder();
     void closedClassDoesNothing_data();
     void closedClassDoesNothing();
     void stringAndNumberValues();
@@ -61,6 +62,28 @@ void TestFBRegistry::openingCreatesTheKey()
     parent.setRootPath(QString());
     QVERIFY(!parent.IsOpen());
     QCOMPARE(parent.RootPath(), QString());
+}
+
+void TestFBRegistry::storeIsInTheUsersConfigurationFolder()
+{
+    // Not moved by the variable, the store follows XDG_CONFIG_HOME.
+    qunsetenv("TOVELSTYLE_REGISTRY_DIR");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        if (configHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configHome);
+    });
+    qputenv("XDG_CONFIG_HOME", m_store->path().toLocal8Bit());
+    const QString store = QDir(m_store->path()).filePath("TovelStyle/registry");
+    QCOMPARE(FBRegistry::StoreFolder(), store);
+    {
+        FBRegistry registry;
+        registry.setRootPath(QStringLiteral("HKEY_CURRENT_USER\\Software\\Test"));
+        registry.setValue(QStringLiteral("a"), QStringLiteral("1"));
+    }
+    QVERIFY(QFile::exists(QDir(store).filePath("HKEY_CURRENT_USER.json")));
 }
 
 void TestFBRegistry::closedClassDoesNothing_data()

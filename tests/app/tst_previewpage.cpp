@@ -51,6 +51,7 @@ private Q_SLOTS:
     void wholeCharactersAndOnlyTheTemplatesMarkers();
     void stripQuotes_data();
     void stripQuotes();
+    void helpFilePath_data();
     void helpFilePath();
     void shellOpenTellsFilesFromAddresses();
 
@@ -286,13 +287,39 @@ void TestPreviewPage::stripQuotes()
     QCOMPARE(Startup::CommandLinePath(arguments, QStringLiteral("/home/u/site")), path);
 }
 
+void TestPreviewPage::helpFilePath_data()
+{
+    // Paths are relative to a folder of the test's own; the installed rows use the layout that
+    // cmake --install makes under a prefix.
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QString>("path");
+    const QString bin = QStringLiteral("usr/" TOVEL_INSTALL_BINDIR);
+    const QString beside = bin + QStringLiteral("/TovelStyle.html");
+    const QString installed = QStringLiteral("usr/" TOVEL_INSTALL_HELPDIR "/TovelStyle.html");
+    QTest::newRow("build tree: beside the program")
+        << QStringList{"build/TovelStyle.html"} << "build" << "build/TovelStyle.html";
+    QTest::newRow("installed: under the data folder") << QStringList{installed} << bin << installed;
+    QTest::newRow("in both: beside the program") << QStringList{beside, installed} << bin << beside;
+    QTest::newRow("in neither: beside the program") << QStringList() << bin << beside;
+}
+
 void TestPreviewPage::helpFilePath()
 {
-    Startup::CompleteHelpFilePath(*m_state, QStringLiteral("/opt/tovel"));
-    QCOMPARE(m_state->HelpFilePath, QStringLiteral("/opt/tovel/TovelStyle.html"));
+    QFETCH(QStringList, pages);
+    QFETCH(QString, programFolder);
+    QFETCH(QString, path);
+    const QDir root(m_dir->filePath("root"));
+    QVERIFY(root.mkpath(programFolder));
+    for (const QString &page : pages) {
+        QVERIFY(root.mkpath(QFileInfo(page).path()));
+        WriteBytes(root.filePath(page), "<html></html>");
+    }
+    Startup::CompleteHelpFilePath(*m_state, root.filePath(programFolder));
+    QCOMPARE(m_state->HelpFilePath, root.filePath(path));
     // A setting that already names a folder stays as it is.
     Startup::CompleteHelpFilePath(*m_state, QStringLiteral("/elsewhere"));
-    QCOMPARE(m_state->HelpFilePath, QStringLiteral("/opt/tovel/TovelStyle.html"));
+    QCOMPARE(m_state->HelpFilePath, root.filePath(path));
 }
 
 void TestPreviewPage::shellOpenTellsFilesFromAddresses()

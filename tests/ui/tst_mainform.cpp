@@ -153,6 +153,7 @@ private Q_SLOTS:
     void dropsOpenExactlyOneFile_data();
     void dropsOpenExactlyOneFile();
     void helpAndPreviewInBrowser();
+    void helpOpensTheInstalledPage();
     void previewRendersTheStyle();
     void aboutBox();
     void dialogFiltersInQtForm_data();
@@ -170,7 +171,8 @@ private Q_SLOTS:
     void pressedPageButtonStaysPressed();
 
 private:
-    void Start(const QString &arguments = QString());
+    void Start(const QString &arguments = QString(),
+               const QString &programFolder = QStringLiteral("/opt/tovel"));
     void OpenText(const QByteArray &css);
     void Select(const QString &label);
     bool Activate();
@@ -207,10 +209,10 @@ void TestMainForm::cleanup()
     m_registry.reset();
 }
 
-void TestMainForm::Start(const QString &arguments)
+void TestMainForm::Start(const QString &arguments, const QString &programFolder)
 {
     m_program = std::make_unique<Program>(m_prompts, m_desktop);
-    m_program->Main(arguments, QStringLiteral("/opt/tovel"), m_temp->path());
+    m_program->Main(arguments, programFolder, m_temp->path());
 }
 
 void TestMainForm::OpenText(const QByteArray &css)
@@ -295,6 +297,13 @@ void TestMainForm::startsWithAnEmptyDocument()
     }
     QVERIFY(w.Welcome->isVisible());
     QVERIFY(w.FakeStyleList->geometry() == w.StyleList->geometry());
+
+    // The window shows the program's own icon, the picture its desktop entry shows.
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    const QImage programIcon =
+        QImage(QStringLiteral(":/ProgramIcon/48.png")).convertToFormat(format);
+    QVERIFY(!programIcon.isNull());
+    QCOMPARE(w.windowIcon().pixmap(48, 48).toImage().convertToFormat(format), programIcon);
 
     // The program's path is registered under the application paths.
     FBRegistry registry;
@@ -751,6 +760,21 @@ void TestMainForm::helpAndPreviewInBrowser()
     m_desktop.opened.clear();
     Window().PreviewInBrowser();
     QCOMPARE(m_desktop.opened, QStringList{QUrl::fromLocalFile(State().PreviewFilePath).toString()});
+}
+
+void TestMainForm::helpOpensTheInstalledPage()
+{
+    // The program as cmake --install lays it out: no help page beside it, the pages in the
+    // data folder.
+    const QDir prefix(m_temp->filePath("usr"));
+    QVERIFY(prefix.mkpath(TOVEL_INSTALL_BINDIR));
+    QVERIFY(prefix.mkpath(TOVEL_INSTALL_HELPDIR));
+    const QString page = prefix.filePath(TOVEL_INSTALL_HELPDIR "/TovelStyle.html");
+    WriteBytes(page, "<html></html>");
+    Start(QString(), prefix.filePath(TOVEL_INSTALL_BINDIR));
+    Window().Action("HelpItem")->trigger();
+    QCOMPARE(m_desktop.opened, QStringList{QUrl::fromLocalFile(page).toString()});
+    QVERIFY(m_prompts.shown.isEmpty());
 }
 
 void TestMainForm::previewRendersTheStyle()

@@ -13,8 +13,11 @@ namespace {
 
 const QRect kBanner(0, 0, 500, 100);
 const QRect kYellowBox(16, 120, 465, 129);
-const QString kWebsiteTip =
-    QStringLiteral("Click here to visit the Fernbrook Software website.");
+
+QString WebsiteTip()
+{
+    return AboutForm::tr("Click here to visit the Fernbrook Software website.");
+}
 
 QFont Tahoma(qreal points, bool bold)
 {
@@ -43,7 +46,7 @@ AboutForm::AboutForm(Desktop &desktop, QWidget *parent)
                           Qt::WindowCloseButtonHint),
       m_desktop(desktop)
 {
-    setWindowTitle(QStringLiteral("About TovelStyle"));
+    setWindowTitle(tr("About TovelStyle"));
     setFixedSize(500, 291);
     setFont(Tahoma(8.25, false));
     QPalette colours = palette();
@@ -51,13 +54,13 @@ AboutForm::AboutForm(Desktop &desktop, QWidget *parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    TipLabel(QStringLiteral("TovelStyle is freeware: you may use and share it at no charge.\n"
-                            "Copyright \u00A9 Fernbrook Software. All rights reserved."),
+    TipLabel(tr("TovelStyle is freeware: you may use and share it at no charge.\n"
+                "Copyright \u00A9 Fernbrook Software. All rights reserved."),
              QRect(32, 136, 428, 33), this);
     TipLabel(QString(), QRect(32, 184, 428, 17), this);
-    QLabel *website = TipLabel(QStringLiteral("Website:"), QRect(48, 216, 59, 16), this);
+    QLabel *website = TipLabel(tr("Website:"), QRect(48, 216, 59, 16), this);
     website->setFont(Tahoma(9, true));
-    website->setToolTip(kWebsiteTip);
+    website->setToolTip(WebsiteTip());
 
     WebLink = new LinkLabel(ProductInfo::MakerWebsite(), this);
     WebLink->setFont([&] {
@@ -68,7 +71,7 @@ AboutForm::AboutForm(Desktop &desktop, QWidget *parent)
     // The design sizes suit Tahoma; wider fallback faces get the room their text needs.
     WebLink->setGeometry(128, 216, 147, 16);
     WebLink->resize(qMax(147, WebLink->sizeHint().width()), qMax(16, WebLink->sizeHint().height()));
-    WebLink->setToolTip(kWebsiteTip);
+    WebLink->setToolTip(WebsiteTip());
     connect(WebLink, &LinkLabel::Click, this, [this] { ShellOpen(m_desktop, WebLink->text()); });
 
     VersionLabel = new QLabel(ProductInfo::VersionText(), this);
@@ -79,7 +82,7 @@ AboutForm::AboutForm(Desktop &desktop, QWidget *parent)
     VersionLabel->move(16, 264);
     VersionLabel->adjustSize();
 
-    CloseButton = new LinkLabel(QStringLiteral("Close"), this);
+    CloseButton = new LinkLabel(tr("Close"), this);
     CloseButton->setGeometry(448, 264, 30, 14);
     CloseButton->resize(qMax(30, CloseButton->sizeHint().width()),
                         qMax(14, CloseButton->sizeHint().height()));
@@ -98,10 +101,10 @@ void AboutForm::paintEvent(QPaintEvent *)
     painter.setPen(Qt::white);
     painter.setFont(Tahoma(9, false));
     painter.drawText(kBanner.adjusted(0, 10, -16, 0), Qt::AlignRight | Qt::AlignTop,
-                     QStringLiteral("Fernbrook Software"));
+                     tr("Fernbrook Software"));
     painter.setFont(Tahoma(30, true));
     painter.drawText(kBanner.adjusted(24, 0, 0, -8), Qt::AlignLeft | Qt::AlignBottom,
-                     QStringLiteral("TovelStyle"));
+                     tr("TovelStyle"));
 
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(0, 100, 504, 100);

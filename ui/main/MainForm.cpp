@@ -10,6 +10,7 @@
 #include "model/StyleSheetObject.h"
 #include "model/TextHelpers.h"
 #include "ui/main/AboutForm.h"
+#include "ui/main/ProgramIcon.h"
 #include "ui/main/StyleListDelegate.h"
 #include "ui/main/ToolbarIcons.h"
 #include "ui/main/WelcomePanel.h"
@@ -38,7 +39,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("TovelStyle");
 const QString kAppPathsKey =
     QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
 constexpr int kKeyRole = Qt::UserRole;
@@ -52,12 +52,18 @@ struct PageButtonText
 };
 
 const PageButtonText kPageButtons[6] = {
-    {QT_TR_NOOP("Text"), "Text", "Text", QT_TR_NOOP("Text properties")},
-    {QT_TR_NOOP("Box"), "Box", "Box", QT_TR_NOOP("Box and paragraph properties")},
-    {QT_TR_NOOP("Back"), "Back", "Background", QT_TR_NOOP("Background properties")},
-    {QT_TR_NOOP("Size"), "Position", "Position", QT_TR_NOOP("Size and layout properties")},
-    {QT_TR_NOOP("Misc"), "Misc", "Misc", QT_TR_NOOP("Miscellaneous properties")},
-    {QT_TR_NOOP("Other"), "Other", "Other", QT_TR_NOOP("Other properties")},
+    {QT_TRANSLATE_NOOP("MainForm", "Text"), "Text", "Text",
+     QT_TRANSLATE_NOOP("MainForm", "Text properties")},
+    {QT_TRANSLATE_NOOP("MainForm", "Box"), "Box", "Box",
+     QT_TRANSLATE_NOOP("MainForm", "Box and paragraph properties")},
+    {QT_TRANSLATE_NOOP("MainForm", "Back"), "Back", "Background",
+     QT_TRANSLATE_NOOP("MainForm", "Background properties")},
+    {QT_TRANSLATE_NOOP("MainForm", "Size"), "Position", "Position",
+     QT_TRANSLATE_NOOP("MainForm", "Size and layout properties")},
+    {QT_TRANSLATE_NOOP("MainForm", "Misc"), "Misc", "Misc",
+     QT_TRANSLATE_NOOP("MainForm", "Miscellaneous properties")},
+    {QT_TRANSLATE_NOOP("MainForm", "Other"), "Other", "Other",
+     QT_TRANSLATE_NOOP("MainForm", "Other properties")},
 };
 
 // The file toolbar's buttons in order; a button without a key is a separator. The tooltip
@@ -70,17 +76,22 @@ struct FileButton
 };
 
 const FileButton kFileButtons[] = {
-    {"New", "New", QT_TR_NOOP("New stylesheet")},
-    {"Open", "Open", QT_TR_NOOP("Open stylesheet or HTML file")},
-    {"Save", "Save", QT_TR_NOOP("Save stylesheet")},
+    {"New", "New", QT_TRANSLATE_NOOP("MainForm", "New stylesheet")},
+    {"Open", "Open", QT_TRANSLATE_NOOP("MainForm", "Open stylesheet or HTML file")},
+    {"Save", "Save", QT_TRANSLATE_NOOP("MainForm", "Save stylesheet")},
     {nullptr, nullptr, nullptr},
-    {"AddStyle", "NewStyle", QT_TR_NOOP("Add style")},
-    {"RemoveStyle", "RemoveStyle", QT_TR_NOOP("Remove style")},
+    {"AddStyle", "NewStyle", QT_TRANSLATE_NOOP("MainForm", "Add style")},
+    {"RemoveStyle", "RemoveStyle", QT_TRANSLATE_NOOP("MainForm", "Remove style")},
     {nullptr, nullptr, nullptr},
-    {"Preview", "Preview", QT_TR_NOOP("Preview style in browser")},
+    {"Preview", "Preview", QT_TRANSLATE_NOOP("MainForm", "Preview style in browser")},
     {nullptr, nullptr, nullptr},
-    {"Help", "Help", QT_TR_NOOP("TovelStyle Help")},
+    {"Help", "Help", QT_TRANSLATE_NOOP("MainForm", "TovelStyle Help")},
 };
+
+QString Title()
+{
+    return MainForm::tr("TovelStyle");
+}
 
 bool IsNumber(const QString &text)
 {
@@ -103,9 +114,9 @@ MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Document
     : QMainWindow(parent), m_state(state), m_prompts(prompts), m_desktop(desktop),
       m_documents(documents)
 {
-    setWindowTitle(kTitle);
+    setWindowTitle(Title());
     m_styleIcon = ToolbarIcons::Icon(QStringLiteral("Style"));
-    setWindowIcon(m_styleIcon);
+    setWindowIcon(ProgramIcon::Icon());
     setFont(WindowFont());
     setAcceptDrops(true);
     CreateControls();
@@ -348,42 +359,39 @@ QAction *MainForm::AddMenuItem(QMenu *menu, const QString &name, const QString &
 
 void MainForm::CreateMenus()
 {
-    FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    FileMenu = menuBar()->addMenu(tr("&File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     connect(FileMenu, &QMenu::aboutToShow, this, &MainForm::FileMenuOpening);
-    AddMenuItem(FileMenu, QStringLiteral("NewFileItem"), QStringLiteral("&New"), {},
-                &MainForm::FileNewCommand);
-    AddMenuItem(FileMenu, QStringLiteral("NewFromClipboardItem"),
-                QStringLiteral("New from clipboard"), {}, &MainForm::NewFromClipboard);
-    AddMenuItem(FileMenu, QStringLiteral("OpenFileItem"), QStringLiteral("&Open..."),
+    AddMenuItem(FileMenu, QStringLiteral("NewFileItem"), tr("&New"), {}, &MainForm::FileNewCommand);
+    AddMenuItem(FileMenu, QStringLiteral("NewFromClipboardItem"), tr("New from clipboard"), {},
+                &MainForm::NewFromClipboard);
+    AddMenuItem(FileMenu, QStringLiteral("OpenFileItem"), tr("&Open..."),
                 QKeySequence(Qt::CTRL | Qt::Key_O), &MainForm::FileOpenCommand);
-    AddMenuItem(FileMenu, QStringLiteral("SaveFileItem"), QStringLiteral("&Save"),
+    AddMenuItem(FileMenu, QStringLiteral("SaveFileItem"), tr("&Save"),
                 QKeySequence(Qt::CTRL | Qt::Key_S), &MainForm::FileSaveCommand);
-    AddMenuItem(FileMenu, QStringLiteral("SaveFileAsItem"), QStringLiteral("Save &as..."), {},
+    AddMenuItem(FileMenu, QStringLiteral("SaveFileAsItem"), tr("Save &as..."), {},
                 &MainForm::FileSaveAsCommand);
     FileMenu->addSeparator()->setObjectName(QStringLiteral("FileDiv1"));
-    AddMenuItem(FileMenu, QStringLiteral("ExitItem"), QStringLiteral("E&xit"), {},
-                &MainForm::FileExitCommand);
+    AddMenuItem(FileMenu, QStringLiteral("ExitItem"), tr("E&xit"), {}, &MainForm::FileExitCommand);
 
-    StyleMenu = menuBar()->addMenu(QStringLiteral("&Style"));
+    StyleMenu = menuBar()->addMenu(tr("&Style"));
     StyleMenu->setObjectName(QStringLiteral("StyleMenu"));
-    AddMenuItem(StyleMenu, QStringLiteral("NewStyleItem"), QStringLiteral("&New style"),
+    AddMenuItem(StyleMenu, QStringLiteral("NewStyleItem"), tr("&New style"),
                 QKeySequence(Qt::CTRL | Qt::Key_N), &MainForm::NewStyle);
-    AddMenuItem(StyleMenu, QStringLiteral("RenameStyleItem"), QStringLiteral("Rena&me style"),
+    AddMenuItem(StyleMenu, QStringLiteral("RenameStyleItem"), tr("Rena&me style"),
                 QKeySequence(Qt::Key_F2), &MainForm::RenameStyle);
-    AddMenuItem(StyleMenu, QStringLiteral("RemoveStyleItem"), QStringLiteral("&Remove style"), {},
+    AddMenuItem(StyleMenu, QStringLiteral("RemoveStyleItem"), tr("&Remove style"), {},
                 &MainForm::RemoveStyle);
     StyleMenu->addSeparator()->setObjectName(QStringLiteral("StyleDiv1"));
-    AddMenuItem(StyleMenu, QStringLiteral("PreviewStyleItem"),
-                QStringLiteral("&Preview in browser"), QKeySequence(Qt::Key_F11),
-                &MainForm::PreviewInBrowser);
+    AddMenuItem(StyleMenu, QStringLiteral("PreviewStyleItem"), tr("&Preview in browser"),
+                QKeySequence(Qt::Key_F11), &MainForm::PreviewInBrowser);
 
-    HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    HelpMenu = menuBar()->addMenu(tr("&Help"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    AddMenuItem(HelpMenu, QStringLiteral("HelpItem"), QStringLiteral("&Help Topics"),
+    AddMenuItem(HelpMenu, QStringLiteral("HelpItem"), tr("&Help Topics"),
                 QKeySequence(Qt::Key_F1), &MainForm::ShowHelp);
     HelpMenu->addSeparator()->setObjectName(QStringLiteral("HelpDiv"));
-    AddMenuItem(HelpMenu, QStringLiteral("AboutItem"), QStringLiteral("&About TovelStyle..."), {},
+    AddMenuItem(HelpMenu, QStringLiteral("AboutItem"), tr("&About TovelStyle..."), {},
                 &MainForm::ShowAbout);
 }
 
@@ -608,14 +616,14 @@ bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
     const QString name = TextHelpers::TrimSpaces(newString).toString();
     QString refusal;
     if (name.isEmpty()) {
-        refusal = QStringLiteral("You must give this style a name.");
+        refusal = tr("You must give this style a name.");
     } else if (m_state.CurrentStyleSheet->Style(name)) {
-        refusal = QStringLiteral(
-            "There is already a style in this stylesheet with this name.  You cannot have two "
-            "styles with the same name.  Please choose a different name for this style.");
+        refusal = tr("There is already a style in this stylesheet with this name.  You cannot "
+                     "have two styles with the same name.  Please choose a different name for "
+                     "this style.");
     } else if (IsNumber(newString)) {
-        refusal = QStringLiteral(
-            "You cannot give this name to a style.  (The selector you typed is invalid.)");
+        refusal =
+            tr("You cannot give this name to a style.  (The selector you typed is invalid.)");
     }
     if (refusal.isEmpty() && node) {
         if (StyleObject *style = m_state.CurrentStyleSheet->Style(NodeKey(node))) {
@@ -630,7 +638,7 @@ bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
     }
     if (refusal.isEmpty())
         return true;
-    m_prompts.Message(refusal, Prompts::Icon::Exclamation, Prompts::Buttons::Ok, kTitle);
+    m_prompts.Message(refusal, Prompts::Icon::Exclamation, Prompts::Buttons::Ok, Title());
     return true;
 }
 
@@ -638,9 +646,9 @@ void MainForm::RemoveStyle()
 {
     if (!m_state.CurrentStyle)
         return;
-    if (m_prompts.Message(QStringLiteral("Are you sure you wish to permanently remove this style "
-                                         "from the stylesheet?"),
-                          Prompts::Icon::Question, Prompts::Buttons::YesNo, kTitle,
+    if (m_prompts.Message(tr("Are you sure you wish to permanently remove this style from the "
+                             "stylesheet?"),
+                          Prompts::Icon::Question, Prompts::Buttons::YesNo, Title(),
                           Prompts::Answer::No) != Prompts::Answer::Yes)
         return;
     const QString selector = m_state.CurrentStyle->Selector();
@@ -681,8 +689,8 @@ void MainForm::NewFromClipboard()
     m_state.DocumentModified = false;
     UpdateStyleList();
     UpdateSelection();
-    m_prompts.Message(QStringLiteral("The clipboard did not contain any CSS style information."),
-                      Prompts::Icon::Exclamation, Prompts::Buttons::Ok, kTitle);
+    m_prompts.Message(tr("The clipboard did not contain any CSS style information."),
+                      Prompts::Icon::Exclamation, Prompts::Buttons::Ok, Title());
 }
 
 void MainForm::PreviewInBrowser()
@@ -752,12 +760,12 @@ void MainForm::ShowHelp()
     if (m_desktop.OpenUrl(QUrl::fromLocalFile(m_state.HelpFilePath).toString()))
         return;
     m_prompts.Message(
-        QStringLiteral("There was a problem displaying help.  Either the help file is missing, or "
-                       "your computer is missing the necessary system updates to display the "
-                       "help file correctly.  Installing a recent version of Internet Explorer on "
-                       "this computer may solve the problem.  For more information, visit "
-                       "https://www.microsoft.com/windows/internet-explorer."),
-        Prompts::Icon::Exclamation, Prompts::Buttons::Ok, kTitle);
+        tr("There was a problem displaying help.  Either the help file is missing, or your "
+           "computer is missing the necessary system updates to display the help file "
+           "correctly.  Installing a recent version of Internet Explorer on this computer may "
+           "solve the problem.  For more information, visit "
+           "https://www.microsoft.com/windows/internet-explorer."),
+        Prompts::Icon::Exclamation, Prompts::Buttons::Ok, Title());
 }
 
 void MainForm::ShowAbout()

@@ -18,15 +18,14 @@ WelcomePanel::WelcomePanel(QWidget *parent) : QWidget(parent)
 
 QString WelcomePanel::Heading()
 {
-    return QStringLiteral("Select or create a style to begin.");
+    return tr("Select or create a style to begin.");
 }
 
 QString WelcomePanel::Text()
 {
-    return QStringLiteral(
-        "To edit a style, select one by clicking it on the list to the left, or create a new one "
-        "by clicking the Style menu and then New Style.  For more information, press F1 or click "
-        "the Help menu, then Help Contents.");
+    return tr("To edit a style, select one by clicking it on the list to the left, or create a new "
+              "one by clicking the Style menu and then New Style.  For more information, press F1 "
+              "or click the Help menu, then Help Contents.");
 }
 
 void WelcomePanel::paintEvent(QPaintEvent *)
