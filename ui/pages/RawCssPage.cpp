@@ -2,25 +2,15 @@
 
 #include "app/AppState.h"
 #include "model/StyleObject.h"
+#include "ui/widgets/TextDrops.h"
 
 #include <QDragEnterEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace {
-
-// A file dragged from a file manager often carries its path as text as well; the window opens
-// the file, so such a drag is left to it instead of inserting the path.
-bool IsFileDrag(const QMimeData *data)
-{
-    if (!data || !data->hasUrls())
-        return false;
-    const QList<QUrl> urls = data->urls();
-    return std::any_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); });
-}
 
 QFont BoxFont()
 {
@@ -184,8 +174,9 @@ bool RawCssPage::eventFilter(QObject *watched, QEvent *event)
     if (watched == AllStylesBox->viewport()
         && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove
             || event->type() == QEvent::Drop)
-        && IsFileDrag(static_cast<QDropEvent *>(event)->mimeData())) {
-        // Ignored here, the drag goes on to the controls beneath the box, up to the window.
+        && TextDrops::HoldsFiles(static_cast<QDropEvent *>(event)->mimeData())) {
+        // Files are for the window to open, not text to insert: ignored here, the drag goes
+        // on to the controls beneath the box, up to the window.
         event->ignore();
         return true;
     }

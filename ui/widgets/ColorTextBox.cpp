@@ -1,6 +1,7 @@
 #include "ui/widgets/ColorTextBox.h"
 
 #include "ui/widgets/ColorValues.h"
+#include "ui/widgets/TextDrops.h"
 
 #include <QDragEnterEvent>
 #include <QFocusEvent>
@@ -35,7 +36,7 @@ void ColorTextBox::mouseReleaseEvent(QMouseEvent *event)
 
 bool ColorTextBox::Accepts(const QMimeData *data) const
 {
-    return data && data->hasText() && !isReadOnly();
+    return TextDrops::HoldsPlainText(data) && !isReadOnly();
 }
 
 void ColorTextBox::dragEnterEvent(QDragEnterEvent *event)
@@ -45,8 +46,8 @@ void ColorTextBox::dragEnterEvent(QDragEnterEvent *event)
 
 void ColorTextBox::dragMoveEvent(QDragMoveEvent *event)
 {
-    // Plain text is taken as a copy; nothing else is taken at all. There is no drop cursor to
-    // show, since the drop replaces the whole text.
+    // Plain text is taken as a copy; nothing else is taken at all, files included. There is no
+    // drop cursor to show, since the drop replaces the whole text.
     if (Accepts(event->mimeData()) && (event->possibleActions() & Qt::CopyAction)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
