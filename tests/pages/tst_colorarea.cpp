@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 #include "app/FBRegistry.h"
+#include "support/ClassicPalette.h"
 #include "support/Drops.h"
 #include "ui/pages/ColorArea.h"
 #include "ui/widgets/ColorTextBox.h"
@@ -21,9 +22,8 @@ using namespace ColorValues;
 
 namespace {
 
-const QRgb kFace = qRgb(0xC0, 0xC0, 0xC0);
-const QRgb kShadow = qRgb(0x80, 0x80, 0x80);
-const QRgb kLight = qRgb(0xFF, 0xFF, 0xFF);
+const QRgb kShadow = ClassicPalette::Shadow;
+const QRgb kLight = ClassicPalette::Light;
 
 // The palette as the design gives it, row by row.
 const QString kPalette = QStringLiteral(
@@ -137,14 +137,7 @@ private:
 
 void TestColorArea::initTestCase()
 {
-    QPalette palette = QApplication::palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Button, QColor(kFace));
-        palette.setColor(group, QPalette::Window, QColor(kFace));
-        palette.setColor(group, QPalette::Dark, QColor(kShadow));
-        palette.setColor(group, QPalette::Light, QColor(kLight));
-    }
-    QApplication::setPalette(palette);
+    ClassicPalette::Apply();
 }
 
 void TestColorArea::init()
