@@ -161,6 +161,12 @@ void StyleObject::setCode(QStringView text)
     ReadRule(SelectorText(text.left(open)), text.mid(open + 1, close - open - 1));
 }
 
+void StyleObject::setDeclarations(QStringView text)
+{
+    const qsizetype close = text.indexOf(u'}');
+    ReadRule(m_selector, close < 0 ? text : text.left(close));
+}
+
 QString StyleObject::SelectorText(QStringView beforeBrace)
 {
     if (!beforeBrace.contains(u'\t'))

@@ -37,6 +37,12 @@ public:
     // later "}" leaves the style unchanged.
     void setCode(QStringView text);
 
+    // Replaces the declarations with those read from text, as the body of a rule would give
+    // them: a "}" ends the text there, and shorthand attributes are expanded. The selector
+    // stays as it is, whatever the text holds, and so does the style's place in its
+    // stylesheet.
+    void setDeclarations(QStringView text);
+
     // The rule in the compact layout in which stylesheets are written.
     QString QuickCode() const;
 

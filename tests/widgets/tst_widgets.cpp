@@ -1,3 +1,4 @@
+#include "support/ClassicPalette.h"
 #include "ui/widgets/ActiveCheck.h"
 #include "ui/widgets/ColorValues.h"
 #include "ui/widgets/TovelDivider.h"
@@ -14,9 +15,9 @@ using namespace ColorValues;
 
 namespace {
 
-const QRgb kFace = qRgb(0xC0, 0xC0, 0xC0);
-const QRgb kShadow = qRgb(0x80, 0x80, 0x80);
-const QRgb kLight = qRgb(0xFF, 0xFF, 0xFF);
+const QRgb kFace = ClassicPalette::Face;
+const QRgb kShadow = ClassicPalette::Shadow;
+const QRgb kLight = ClassicPalette::Light;
 
 void SendMouse(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
                Qt::MouseButtons buttons)
@@ -144,15 +145,7 @@ private Q_SLOTS:
 
 void TestWidgets::initTestCase()
 {
-    QPalette palette = QApplication::palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Button, QColor(kFace));
-        palette.setColor(group, QPalette::Window, QColor(kFace));
-        palette.setColor(group, QPalette::Dark, QColor(kShadow));
-        palette.setColor(group, QPalette::Light, QColor(kLight));
-        palette.setColor(group, QPalette::ButtonText, Qt::black);
-    }
-    QApplication::setPalette(palette);
+    ClassicPalette::Apply();
 }
 
 void TestWidgets::toggleClickSequence()

@@ -1,6 +1,7 @@
 #include "ui/widgets/TovelSwatch.h"
 
 #include "ui/widgets/ColorValues.h"
+#include "ui/widgets/TovelSwatchAccessible.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -27,6 +28,7 @@ void Outline(QPainter &painter, int left, int top, int right, int bottom, const 
 
 TovelSwatch::TovelSwatch(QWidget *parent) : QWidget(parent)
 {
+    TovelSwatchAccessible::Install();
     setAcceptDrops(true);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -245,6 +247,13 @@ Qt::DropAction TovelSwatch::ExecDrag(QMimeData *data)
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     return drag->exec(Qt::CopyAction);
+}
+
+void TovelSwatch::ClickCell(int index)
+{
+    if (index < 0 || index >= m_colors.size())
+        return;
+    Q_EMIT Click(index, m_colors[index], ColorToHex(m_colors[index]));
 }
 
 void TovelSwatch::mouseReleaseEvent(QMouseEvent *event)

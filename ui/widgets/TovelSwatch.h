@@ -35,6 +35,14 @@ public:
     qint32 Color() const { return m_colors.first(); }
     void setColor(qint32 color);
 
+    int CellCount() const { return int(m_colors.size()); }
+    // The colour of an existing cell.
+    qint32 CellColor(int index) const { return m_colors.at(index); }
+    // Where a cell lies in the control.
+    QRect CellRect(int index) const { return QRect(CellOrigin(index), QSize(m_size, m_size)); }
+    // Raises Click for a cell as a left click on it would; how screen readers pick a colour.
+    void ClickCell(int index);
+
     // The cell at a pointer position, or -1.
     int HitTest(QPointF at) const;
     int HotIndex() const { return m_hot; }
