@@ -298,12 +298,12 @@ void TestColorArea::typingInColorBox_data()
     QTest::addColumn<QString>("custom");
     QTest::newRow("six digits") << "ff8000" << "#FF8000";
     QTest::newRow("six digits in capitals") << "FF8000" << "#FF8000";
-    QTest::newRow("with # as the box shows it") << "#ff8000" << "#FF8000";
+    // Typed key by key, "#ff800" is six characters and no colour; the seventh changes nothing.
+    QTest::newRow("with # as the box shows it") << "#ff8000" << "#000000";
     QTest::newRow("too short") << "ff80" << "#2080D0";
     QTest::newRow("six that are no colour") << "zz8000" << "#000000";
-    // At six characters it was read; the seventh, not after a "#", changes nothing.
-    QTest::newRow("seven without #") << "ff80001" << "#FF8000";
-    QTest::newRow("eight") << "#ff80001" << "#FF8000";
+    // At six characters it was read; the seventh changes nothing.
+    QTest::newRow("seven") << "ff80001" << "#FF8000";
 }
 
 void TestColorArea::typingInColorBox()
@@ -384,8 +384,9 @@ void TestColorArea::textDroppedOnColorBox_data()
     QTest::addColumn<bool>("isText");
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<QString>("custom");
+    // The dropped text goes through the typing rule: seven characters leave the cell alone.
     QTest::newRow("colour text replaces the whole text")
-        << "#00FF00" << true << "#00FF00" << "#00FF00";
+        << "#00FF00" << true << "#00FF00" << "#2080D0";
     QTest::newRow("six digits") << "00ff00" << true << "00ff00" << "#00FF00";
     QTest::newRow("other text is taken as typed") << "hello" << true << "hello" << "#2080D0";
     QTest::newRow("data without text is refused") << "" << false << "#2080d0" << "#2080D0";

@@ -186,10 +186,9 @@ void ColorArea::ColorBoxChange(const QString &text)
     if (m_updating)
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
-    // Six characters, or seven that begin with "#" (the form the box itself shows), set the
-    // custom colour, which shows black for text that is no colour. Shorter or longer text is
-    // still being typed and leaves the custom colour as it is.
-    if (text.size() == 6 || (text.size() == 7 && text.startsWith(u'#')))
+    // Exactly six characters (the digits without "#") set the custom colour, which shows black
+    // for text that is no colour; text of any other length leaves it as it is.
+    if (text.size() == 6)
         CustomSwatch->setColors(text);
 }
 
