@@ -1,0 +1,151 @@
+#include "ui/editors/CSSColor.h"
+
+#include "model/TextHelpers.h"
+#include "ui/widgets/ColorValues.h"
+#include "ui/widgets/TovelSwatch.h"
+
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScopedValueRollback>
+
+CSSColor::CSSColor(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
+    : PropertyEditor(state, writeBack, parent), ColorSwatch(new TovelSwatch(this)),
+      ColorBox(new QLineEdit(this))
+{
+    setFixedSize(FixedSize);
+    CheckBox->setGeometry(0, 0, 73, 21);
+    ColorSwatch->setObjectName(QStringLiteral("ColorSwatch"));
+    ColorSwatch->setGeometry(78, 2, 17, 17);
+    ColorSwatch->setSize(17);
+    ColorSwatch->setColors(QStringLiteral("#000000"));
+    connect(ColorSwatch, &TovelSwatch::Change, this,
+            [this](int, const QString &, const QString &hexColor) { SwatchDropped(hexColor); });
+    ColorBox->setObjectName(QStringLiteral("ColorBox"));
+    ColorBox->setGeometry(96, 0, 56, 21);
+    ColorBox->setText(QStringLiteral("#000000"));
+    ColorValues::SetEditMargins(ColorBox);
+    connect(ColorBox, &QLineEdit::textEdited, this, &CSSColor::Typed);
+    // Drops and the focus are the editor's to handle.
+    ColorBox->installEventFilter(this);
+    ReadProperties({});
+}
+
+QString CSSColor::Value() const
+{
+    return ColorBox->text();
+}
+
+void CSSColor::setValue(const QString &value)
+{
+    if (value == ColorBox->text())
+        return;
+    const QScopedValueRollback<bool> loading(m_loading, true);
+    ColorBox->setText(TextHelpers::TrimSpaces(value).toString().toLower());
+    ShowSwatch();
+}
+
+void CSSColor::ShowSwatch()
+{
+    // The swatch shows what the whole text names, black for anything that is not a colour;
+    // text with a "|" in it is no list of cells here.
+    ColorSwatch->setColor(ColorValues::HexToColor(TextHelpers::TrimSpaces(ColorBox->text())));
+}
+
+void CSSColor::Typed()
+{
+    if (Ignoring())
+        return;
+    {
+        const QScopedValueRollback<bool> loading(m_loading, true);
+        CheckBox->setChecked(true);
+        ShowSwatch();
+    }
+    WriteBack(ColorBox->text(), true);
+}
+
+void CSSColor::SwatchDropped(const QString &hexColor)
+{
+    {
+        const QScopedValueRollback<bool> loading(m_loading, true);
+        ColorBox->setText(hexColor.toLower());
+        ColorBox->selectAll();
+        CheckBox->setChecked(true);
+    }
+    WriteBack(ColorBox->text(), false);
+}
+
+void CSSColor::CheckBoxClicked()
+{
+    WriteBack(CheckBox->isChecked() ? ColorBox->text() : QString(), false);
+}
+
+void CSSColor::Update()
+{
+    const QScopedValueRollback<bool> loading(m_loading, true);
+    if (!HasStyle())
+        return;
+    const QString value = StyleValue().toLower();
+    ColorBox->setText(value);
+    CheckBox->setChecked(!value.isEmpty());
+    ShowSwatch();
+}
+
+const std::vector<PropertyEditor::ConfigKey> &CSSColor::ConfigKeys() const
+{
+    static const std::vector<ConfigKey> keys = {
+        {"Value", QStringLiteral("#000000")},
+        {"Checked", false},
+        {"AttributeName", QString()},
+        {"Caption", tr("Color:")},
+    };
+    return keys;
+}
+
+void CSSColor::NamesChanged()
+{
+    const QString name = WithoutAccessKey(Caption());
+    ColorBox->setAccessibleName(name);
+    ColorSwatch->setAccessibleName(tr("%1 swatch").arg(name));
+}
+
+bool CSSColor::ColorBoxDrag(QDropEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+void CSSColor::ColorBoxDrop(QDropEvent *event)
+{
+    if (!ColorBoxDrag(event))
+        return;
+    ColorBox->setText(event->mimeData()->text());
+    Typed();
+}
+
+bool CSSColor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ColorBox)
+        return PropertyEditor::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        ColorBoxDrag(static_cast<QDropEvent *>(event));
+        return true;
+    case QEvent::Drop:
+        ColorBoxDrop(static_cast<QDropEvent *>(event));
+        return true;
+    case QEvent::FocusIn:
+        // A click goes on to place the cursor; Tab and the access key keep the selection.
+        ColorBox->selectAll();
+        return false;
+    default:
+        return false;
+    }
+}
