@@ -110,9 +110,20 @@ void CSSColor::NamesChanged()
     ColorSwatch->setAccessibleName(tr("%1 swatch").arg(name));
 }
 
+namespace {
+
+// Text of the data's own: the text Qt makes of a list of files does not count.
+bool OffersText(const QMimeData *data)
+{
+    return data->hasFormat(QStringLiteral("text/plain"))
+           || data->hasFormat(QStringLiteral("text/plain;charset=utf-8"));
+}
+
+} // namespace
+
 bool CSSColor::ColorBoxDrag(QDropEvent *event)
 {
-    if (!event->mimeData()->hasText()) {
+    if (!OffersText(event->mimeData())) {
         event->ignore();
         return false;
     }
