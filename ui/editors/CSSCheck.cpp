@@ -163,22 +163,34 @@ void CSSCheck::mouseReleaseEvent(QMouseEvent *event)
     WriteValue();
 }
 
-CSSCheck::Look CSSCheck::LookOf(bool pressed, bool over, bool held)
+const std::array<CSSCheck::Look, 5> &CSSCheck::Looks()
 {
-    Look look{Edge::None, false};
-    if (pressed || (held && over))
-        look.edge = Edge::Sunken;
-    else if (over)
-        look.edge = Edge::Raised;
-    look.light = (pressed && !over) || (held && over && !pressed);
-    return look;
+    static const std::array<Look, 5> looks = {{
+        {false, false, Hold::Any, Edge::None, false},
+        {false, true, Hold::No, Edge::Raised, false},
+        {false, true, Hold::Yes, Edge::Sunken, true},
+        {true, false, Hold::Any, Edge::Sunken, true},
+        {true, true, Hold::Any, Edge::Sunken, false},
+    }};
+    return looks;
+}
+
+const CSSCheck::Look &CSSCheck::LookOf(bool pressed, bool over, bool held)
+{
+    const Hold mouse = held ? Hold::Yes : Hold::No;
+    for (const Look &look : Looks()) {
+        if (look.pressed == pressed && look.over == over
+            && (look.held == Hold::Any || look.held == mouse))
+            return look;
+    }
+    Q_UNREACHABLE();
 }
 
 void CSSCheck::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect whole(QPoint(0, 0), FixedSize);
-    const Look look = LookOf(m_value, m_over, m_held);
+    const Look &look = LookOf(m_value, m_over, m_held);
     switch (look.edge) {
     case Edge::Sunken:
         DrawButtonEdge(painter, whole, SunkenOuter, true, palette());

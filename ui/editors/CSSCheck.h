@@ -4,6 +4,8 @@
 
 #include <QPixmap>
 
+#include <array>
+
 // Edits an attribute offered as a two-way choice: a small flat button with a tick box on its
 // left and an icon on its right. Pressed, the button stands for TrueValue, released for
 // FalseValue; the tick box says whether the attribute is written at all.
@@ -20,15 +22,20 @@ class CSSCheck : public PropertyEditor
 public:
     static constexpr QSize FixedSize{37, 19};
 
-    // How the button looks: its edge and whether its background is lightened.
+    // How the button looks: its edge, and whether its background is lightened.
     enum class Edge { None, Raised, Sunken };
+    enum class Hold { No, Yes, Any };
     struct Look
     {
+        bool pressed;
+        bool over; // the pointer is over the button
+        Hold held; // a mouse button went down on the control and is still down
         Edge edge;
         bool light;
     };
-    // The look of every combination of pressed, pointer over the button and mouse held.
-    static Look LookOf(bool pressed, bool over, bool held);
+    // The looks, one for each state of the button, the pointer and the mouse.
+    static const std::array<Look, 5> &Looks();
+    static const Look &LookOf(bool pressed, bool over, bool held);
 
     CSSCheck(AppState &state, StyleWriteBack &writeBack, QWidget *parent = nullptr);
 
