@@ -1,6 +1,7 @@
 #include "ui/editors/CSSText.h"
 
 #include "model/TextHelpers.h"
+#include "ui/editors/TextBoxAccessible.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 CSSText::CSSText(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
     : PropertyEditor(state, writeBack, parent), TextBox(new QComboBox(this))
 {
+    TextBoxAccessible::Install();
     setMinimumWidth(MinimumWidth);
     setFixedHeight(Height);
     TextBox->setObjectName(QStringLiteral("TextBox"));
