@@ -73,6 +73,9 @@ private Q_SLOTS:
     void configuration();
     void restoreSkipsWhatItCannotRead();
     void restoreKeepsAPressedToggleAsSaved();
+    void captionsFitTheirPlaces_data();
+    void captionsFitTheirPlaces();
+    void colorTextFitsItsField();
     void withoutAccessKey_data();
     void withoutAccessKey();
     void accessibleNames_data();
@@ -153,6 +156,70 @@ void TestPropertyEditor::restoreKeepsAPressedToggleAsSaved()
     QVERIFY(!editor.Value());
     QCOMPARE(f.writeBack.calls, QStringList());
     QCOMPARE(f.changes, 0);
+}
+
+void TestPropertyEditor::captionsFitTheirPlaces_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("indent");
+    // The captions with the least room on the pages and in the border editor.
+    const struct
+    {
+        const char *kind;
+        const char *caption;
+        int indent;
+    } rows[] = {
+        {"CSSText", "&Font:", 80},     {"CSSText", "S&c&ript:", 62}, {"CSSText", "Le&tter:", 62},
+        {"CSSText", "&Height:", 60},   {"CSSText", "&Z-index:", 60}, {"CSSText", "&Scroll:", 60},
+        {"CSSText", "Position:", 61},  {"CSSText", "Padding:", 64},  {"CSSText", "Margin:", 64},
+        {"CSSColor", "&Color:", 0},    {"CSSPosition", "&Position:", 0},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.kind, row.caption) << row.kind << row.caption << row.indent;
+}
+
+void TestPropertyEditor::captionsFitTheirPlaces()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(int, indent);
+    EditorFixture f;
+    std::unique_ptr<PropertyEditor> editor = Make(kind, f);
+    editor->setCaption(caption);
+    if (indent)
+        editor->setProperty("Indent", indent);
+    // Whatever face stands in for the design font, the caption shows whole.
+    QVERIFY2(editor->CheckBox->sizeHint().width() <= editor->CheckBox->width(),
+             qPrintable(QStringLiteral("needs %1 of %2").arg(editor->CheckBox->sizeHint().width())
+                            .arg(editor->CheckBox->width())));
+    // The tick box follows a new font, and is fitted again.
+    QFont smaller = editor->font();
+    smaller.setPointSizeF(7);
+    editor->setFont(smaller);
+    QCOMPARE(editor->CheckBox->font().pointSizeF(), 7.0);
+    editor->setFont(PropertyEditor::EditorFont());
+    QCOMPARE(editor->CheckBox->font().pointSizeF(), 8.25);
+    QVERIFY(editor->CheckBox->sizeHint().width() <= editor->CheckBox->width());
+}
+
+void TestPropertyEditor::colorTextFitsItsField()
+{
+    EditorFixture f;
+    CSSColor editor(f.state, f.writeBack);
+    editor.setValue(QStringLiteral("#808080"));
+    // Where the cursor shows before the text and after it, once the field has painted and
+    // scrolled as it needs to: a text that fits is not scrolled, so the two are its width apart.
+    const auto cursorAt = [&](bool end) {
+        end ? editor.ColorBox->end(false) : editor.ColorBox->home(false);
+        editor.grab();
+        return editor.ColorBox->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    const int start = cursorAt(false);
+    const int end = cursorAt(true);
+    const qreal width = QFontMetricsF(editor.ColorBox->font()).horizontalAdvance(editor.Value());
+    QVERIFY2(qAbs(end - start - width) < 1, qPrintable(QStringLiteral("%1 apart, %2 wide").arg(end - start).arg(width)));
+    QVERIFY(end < editor.ColorBox->width());
 }
 
 void TestPropertyEditor::withoutAccessKey_data()

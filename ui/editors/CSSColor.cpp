@@ -6,9 +6,12 @@
 
 #include <QCheckBox>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 CSSColor::CSSColor(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
     : PropertyEditor(state, writeBack, parent), ColorSwatch(new TovelSwatch(this)),
@@ -26,10 +29,34 @@ CSSColor::CSSColor(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
     ColorBox->setGeometry(96, 0, 56, 21);
     ColorBox->setText(QStringLiteral("#000000"));
     ColorValues::SetEditMargins(ColorBox);
+    FitColorText();
     connect(ColorBox, &QLineEdit::textEdited, this, &CSSColor::Typed);
     // Drops and the focus are the editor's to handle.
     ColorBox->installEventFilter(this);
     ReadProperties({});
+}
+
+void CSSColor::FitColorText()
+{
+    // Any colour text, whole, in the field's 56 pixels.
+    Narrow(ColorBox, [this] {
+        QStyleOptionFrame frame;
+        frame.initFrom(ColorBox);
+        frame.lineWidth = ColorBox->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, ColorBox);
+        const QRect contents =
+            ColorBox->style()->subElementRect(QStyle::SE_LineEditContents, &frame, ColorBox)
+                .marginsRemoved(ColorBox->textMargins());
+        // The field keeps two pixels either side of its text, and the cursor after it.
+        const qreal text = QFontMetricsF(ColorBox->font()).horizontalAdvance(QStringLiteral("#000000"));
+        return text + 2 * 2 + 2 <= contents.width();
+    });
+}
+
+void CSSColor::changeEvent(QEvent *event)
+{
+    PropertyEditor::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitColorText();
 }
 
 QString CSSColor::Value() const

@@ -37,6 +37,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void CheckBoxClicked() override;
     void NamesChanged() override;
 
@@ -47,4 +48,5 @@ private:
     bool ColorBoxDrag(QDropEvent *event);
     void ColorBoxDrop(QDropEvent *event);
     void ShowSwatch();
+    void FitColorText();
 };

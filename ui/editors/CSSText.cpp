@@ -151,4 +151,5 @@ void CSSText::Layout()
         return;
     CheckBox->setGeometry(0, 0, m_indent, Height);
     TextBox->setGeometry(m_indent, 0, boxWidth, Height);
+    FitCaption();
 }

@@ -5,6 +5,7 @@
 #include "ui/editors/StyleWriteBack.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QPixmap>
 #include <QScopedValueRollback>
 
@@ -47,7 +48,32 @@ QString PropertyEditor::Caption() const
 void PropertyEditor::setCaption(const QString &caption)
 {
     CheckBox->setText(caption);
+    FitCaption();
     NamesChanged();
+}
+
+void PropertyEditor::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitCaption();
+}
+
+void PropertyEditor::FitCaption()
+{
+    Narrow(CheckBox, [this] { return CheckBox->sizeHint().width() <= CheckBox->width(); });
+}
+
+void PropertyEditor::Narrow(QWidget *control, const std::function<bool()> &fits)
+{
+    constexpr int narrowest = 75; // percent; narrower letters would be hard to read
+    QFont narrowed = control->parentWidget()->font();
+    for (int stretch = 100; stretch >= narrowest; stretch -= 5) {
+        narrowed.setStretch(stretch);
+        control->setFont(narrowed);
+        if (fits())
+            return;
+    }
 }
 
 bool PropertyEditor::HasStyle() const

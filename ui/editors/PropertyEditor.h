@@ -5,6 +5,7 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -67,6 +68,9 @@ Q_SIGNALS:
 protected:
     PropertyEditor(AppState &state, StyleWriteBack &writeBack, QWidget *parent);
 
+    // A new font is fitted to the places again.
+    void changeEvent(QEvent *event) override;
+
     bool HasStyle() const;
     // The attribute's value in the current style, trimmed; empty when it has none.
     QString StyleValue() const;
@@ -76,6 +80,12 @@ protected:
     // Hands the value to the main window for the attribute, then raises Change. With no style
     // current, neither happens.
     void WriteBack(const QString &value, bool wait);
+
+    // Narrows the caption's letters as far as it takes to show it whole in the tick box's
+    // width: the places are made for the design font, and a wider face would be cut off.
+    void FitCaption();
+    // Narrows the control's letters, a step at a time, until its text fits; a little at most.
+    static void Narrow(QWidget *control, const std::function<bool()> &fits);
 
     // The tick box was ticked or cleared; not called while Ignoring().
     virtual void CheckBoxClicked() = 0;
