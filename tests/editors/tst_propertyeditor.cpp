@@ -282,6 +282,7 @@ void TestPropertyEditor::textBoxForScreenReaders()
     QVERIFY(box->state().editable);
     QCOMPARE(box->childCount(), 1);
     QCOMPARE(box->child(0)->object(), editor.TextBox->lineEdit());
+    QCOMPARE(box->child(0)->text(QAccessible::Name), QStringLiteral("Size:"));
     // Its list opens and closes as the screen reader asks.
     QAccessibleActionInterface *actions = box->actionInterface();
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));

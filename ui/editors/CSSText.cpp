@@ -134,7 +134,10 @@ void CSSText::Restored()
 
 void CSSText::NamesChanged()
 {
-    TextBox->setAccessibleName(WithoutAccessKey(Caption()));
+    // The field inside is where a screen reader's focus goes when the drop-down has it.
+    const QString name = WithoutAccessKey(Caption());
+    TextBox->setAccessibleName(name);
+    TextBox->lineEdit()->setAccessibleName(name);
 }
 
 void CSSText::resizeEvent(QResizeEvent *event)

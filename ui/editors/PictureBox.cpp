@@ -23,10 +23,12 @@ void PictureBox::setChosenArea(int index)
     if (index == m_chosen)
         return;
     m_chosen = index;
-    if (QAccessible::isActive()) {
+    // A screen reader that follows the picker hears the new choice.
+    if (QAccessible::isActive() && index >= 0 && index < m_areas.size()) {
         QAccessible::State checked;
         checked.checked = true;
-        QAccessibleStateChangeEvent event(this, checked);
+        QAccessibleStateChangeEvent event(QAccessible::queryAccessibleInterface(this)->child(index),
+                                          checked);
         QAccessible::updateAccessibility(&event);
     }
 }
