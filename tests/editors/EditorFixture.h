@@ -3,13 +3,16 @@
 #include "app/AppState.h"
 #include "model/StyleSheetObject.h"
 #include "support/SilentPrompts.h"
+#include "ui/editors/PropertyEditor.h"
 #include "ui/editors/StyleWriteBack.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
+#include <QtTest>
 
 // Stands in for the main window: notes every call as "attribute=value wait|now" and stores the
 // value in the current style as the window does (trimmed; empty removes the attribute).
@@ -55,6 +58,29 @@ struct EditorFixture
         QObject::connect(editor, &Editor::Change, [this] { ++changes; });
     }
 };
+
+// The actions every editor's table plays alike: "load", a click on the tick box ("tick",
+// "untick"), Checked and Value set by the program ("check 1", "value text"), and the current
+// style taken away and given back ("unselect", "select"). False for any other action.
+inline bool SharedAction(PropertyEditor &editor, EditorFixture &f, const QString &verb,
+                         const QString &argument)
+{
+    if (verb == QLatin1String("load"))
+        editor.Update();
+    else if (verb == QLatin1String("tick") || verb == QLatin1String("untick"))
+        QTest::mouseClick(editor.CheckBox, Qt::LeftButton, {}, QPoint(6, editor.CheckBox->height() / 2));
+    else if (verb == QLatin1String("check"))
+        editor.setChecked(argument == QLatin1String("1"));
+    else if (verb == QLatin1String("value"))
+        editor.setProperty("Value", argument);
+    else if (verb == QLatin1String("unselect"))
+        f.state.CurrentStyle = nullptr;
+    else if (verb == QLatin1String("select"))
+        f.state.CurrentStyle = f.style;
+    else
+        return false;
+    return true;
+}
 
 // A pointer move with no button held, delivered as the window system would over the widget.
 inline void Hover(QWidget *widget, QPoint at)

@@ -25,9 +25,9 @@ void Act(CSSCheck &editor, EditorFixture &f, const QString &action)
 {
     const QString verb = action.section(u' ', 0, 0);
     const QString argument = action.section(u' ', 1);
-    if (verb == QLatin1String("load")) {
-        editor.Update();
-    } else if (verb == QLatin1String("click")) {
+    if (SharedAction(editor, f, verb, argument))
+        return;
+    if (verb == QLatin1String("click")) {
         Click(&editor, argument.isEmpty() ? kOnButton : QPoint(argument.toInt(), 9));
     } else if (verb == QLatin1String("rightclick")) {
         Click(&editor, kOnButton, Qt::RightButton);
@@ -36,13 +36,6 @@ void Act(CSSCheck &editor, EditorFixture &f, const QString &action)
         QTest::mousePress(&editor, Qt::LeftButton, {}, kOnButton);
         QTest::mouseMove(&editor, kAway);
         QTest::mouseRelease(&editor, Qt::LeftButton, {}, kAway);
-    } else if (verb == QLatin1String("tick") || verb == QLatin1String("untick")) {
-        QCOMPARE(editor.CheckBox->isChecked(), verb == QLatin1String("untick"));
-        QTest::mouseClick(editor.CheckBox, Qt::LeftButton, {}, QPoint(6, 6));
-    } else if (verb == QLatin1String("value")) {
-        editor.setValue(argument == QLatin1String("1"));
-    } else if (verb == QLatin1String("unselect")) {
-        f.state.CurrentStyle = nullptr;
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
     }

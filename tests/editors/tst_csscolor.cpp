@@ -37,9 +37,9 @@ void Act(CSSColor &editor, EditorFixture &f, const QString &action)
     const QString verb = action.section(u' ', 0, 0);
     const QString argument = action.section(u' ', 1);
     QMimeData data;
-    if (verb == QLatin1String("load")) {
-        editor.Update();
-    } else if (verb == QLatin1String("type")) {
+    if (SharedAction(editor, f, verb, argument))
+        return;
+    if (verb == QLatin1String("type")) {
         QTest::keyClicks(editor.ColorBox, argument);
     } else if (verb == QLatin1String("swatch")) {
         data.setText(argument);
@@ -53,13 +53,6 @@ void Act(CSSColor &editor, EditorFixture &f, const QString &action)
     } else if (verb == QLatin1String("focus")) {
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
         QApplication::sendEvent(editor.ColorBox, &in);
-    } else if (verb == QLatin1String("tick") || verb == QLatin1String("untick")) {
-        QCOMPARE(editor.CheckBox->isChecked(), verb == QLatin1String("untick"));
-        QTest::mouseClick(editor.CheckBox, Qt::LeftButton, {}, QPoint(7, 10));
-    } else if (verb == QLatin1String("value")) {
-        editor.setValue(argument);
-    } else if (verb == QLatin1String("unselect")) {
-        f.state.CurrentStyle = nullptr;
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
     }

@@ -32,9 +32,9 @@ void Act(CSSPosition &editor, EditorFixture &f, const QString &action)
 {
     const QString verb = action.section(u' ', 0, 0);
     const QString argument = action.section(u' ', 1);
-    if (verb == QLatin1String("load")) {
-        editor.Update();
-    } else if (verb == QLatin1String("press")) {
+    if (SharedAction(editor, f, verb, argument))
+        return;
+    if (verb == QLatin1String("press")) {
         Mouse(editor, QEvent::MouseButtonPress, argument);
     } else if (verb == QLatin1String("move")) {
         Mouse(editor, QEvent::MouseMove, argument);
@@ -46,13 +46,6 @@ void Act(CSSPosition &editor, EditorFixture &f, const QString &action)
             QAccessible::queryAccessibleInterface(editor.PositionBox)->child(argument.toInt());
         QVERIFY(cell && cell->actionInterface());
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    } else if (verb == QLatin1String("tick") || verb == QLatin1String("untick")) {
-        QCOMPARE(editor.CheckBox->isChecked(), verb == QLatin1String("untick"));
-        QTest::mouseClick(editor.CheckBox, Qt::LeftButton, {}, QPoint(7, 10));
-    } else if (verb == QLatin1String("value")) {
-        editor.setValue(argument);
-    } else if (verb == QLatin1String("unselect")) {
-        f.state.CurrentStyle = nullptr;
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
     }

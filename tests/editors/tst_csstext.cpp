@@ -15,9 +15,9 @@ void Act(CSSText &editor, EditorFixture &f, const QString &action)
     const QString verb = action.section(u' ', 0, 0);
     const QString argument = action.section(u' ', 1);
     QLineEdit *edit = editor.TextBox->lineEdit();
-    if (verb == QLatin1String("load")) {
-        editor.Update();
-    } else if (verb == QLatin1String("type")) {
+    if (SharedAction(editor, f, verb, argument))
+        return;
+    if (verb == QLatin1String("type")) {
         QTest::keyClicks(edit, argument);
     } else if (verb == QLatin1String("enter")) {
         QTest::keyClick(edit, Qt::Key_Return);
@@ -30,17 +30,6 @@ void Act(CSSText &editor, EditorFixture &f, const QString &action)
         QAbstractItemView *view = editor.TextBox->view();
         view->setCurrentIndex(view->model()->index(argument.toInt(), 0));
         QTest::keyClick(view, Qt::Key_Return);
-    } else if (verb == QLatin1String("tick") || verb == QLatin1String("untick")) {
-        QCOMPARE(editor.CheckBox->isChecked(), verb == QLatin1String("untick"));
-        QTest::mouseClick(editor.CheckBox, Qt::LeftButton, {}, QPoint(7, 10));
-    } else if (verb == QLatin1String("check")) {
-        editor.setChecked(argument == QLatin1String("1"));
-    } else if (verb == QLatin1String("value")) {
-        editor.setValue(argument);
-    } else if (verb == QLatin1String("unselect")) {
-        f.state.CurrentStyle = nullptr;
-    } else if (verb == QLatin1String("select")) {
-        f.state.CurrentStyle = f.style;
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
     }
