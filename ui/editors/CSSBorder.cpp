@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // The text editors in reading order around the colour editor, which comes third.
@@ -196,8 +198,8 @@ void CSSBorder::FitLabel()
 {
     // The design height holds the note in the design font; a wider face gets the rows it
     // needs, down to the divider beneath.
-    const int needed = Label->heightForWidth(Label->width());
-    Label->resize(Label->width(), qBound(44, needed, BorderLabel->y() - Label->y()));
+    const int room = BorderLabel->y() - Label->y();
+    Label->resize(Label->width(), std::max(44, std::min(Label->heightForWidth(Label->width()), room)));
 }
 
 void CSSBorder::changeEvent(QEvent *event)

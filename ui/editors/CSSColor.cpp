@@ -38,17 +38,17 @@ CSSColor::CSSColor(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
 
 void CSSColor::FitColorText()
 {
-    // Any colour text, whole, in the field's 56 pixels.
+    // A colour text as the editor writes it, in lower case, whole in the field's 56 pixels.
     Narrow(ColorBox, [this] {
+        QStyle *style = ColorBox->style();
         QStyleOptionFrame frame;
         frame.initFrom(ColorBox);
-        frame.lineWidth = ColorBox->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, ColorBox);
-        const QRect contents =
-            ColorBox->style()->subElementRect(QStyle::SE_LineEditContents, &frame, ColorBox)
-                .marginsRemoved(ColorBox->textMargins());
+        frame.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, ColorBox);
+        const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &frame, ColorBox)
+                                   .marginsRemoved(ColorBox->textMargins());
         // The field keeps two pixels either side of its text, and the cursor after it.
-        const qreal text = QFontMetricsF(ColorBox->font()).horizontalAdvance(QStringLiteral("#000000"));
-        return text + 2 * 2 + 2 <= contents.width();
+        const QFontMetricsF metrics(ColorBox->font());
+        return metrics.horizontalAdvance(QStringLiteral("#000000")) + 2 * 2 + 2 <= contents.width();
     });
 }
 
@@ -77,7 +77,7 @@ void CSSColor::ShowSwatch()
 {
     // The swatch shows what the whole text names, black for anything that is not a colour;
     // text with a "|" in it is no list of cells here.
-    ColorSwatch->setColor(ColorValues::HexToColor(TextHelpers::TrimSpaces(ColorBox->text())));
+    ColorSwatch->setColor(ColorValues::HexToColor(ColorBox->text()));
 }
 
 void CSSColor::Typed()

@@ -60,8 +60,11 @@ QAccessibleInterface *PictureBoxAccessible::child(int index) const
 
 int PictureBoxAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child));
-    return int(m_areaIds.indexOf(id));
+    for (int i = 0; i < m_areaIds.size(); ++i) {
+        if (m_areaIds[i] && QAccessible::accessibleInterface(m_areaIds[i]) == child)
+            return i;
+    }
+    return -1;
 }
 
 QAccessibleInterface *PictureBoxAccessible::childAt(int x, int y) const

@@ -61,6 +61,8 @@ void PropertyEditor::changeEvent(QEvent *event)
 
 void PropertyEditor::FitCaption()
 {
+    if (CheckBox->text().isEmpty())
+        return;
     Narrow(CheckBox, [this] { return CheckBox->sizeHint().width() <= CheckBox->width(); });
 }
 
