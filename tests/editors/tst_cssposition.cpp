@@ -78,6 +78,7 @@ private Q_SLOTS:
     void arrowheads();
     void picture_data();
     void picture();
+    void fixedLayout();
 };
 
 void TestCSSPosition::userActions_data()
@@ -215,6 +216,19 @@ void TestCSSPosition::picture()
         }
     }
     QCOMPARE(mismatches, 0);
+}
+
+void TestCSSPosition::fixedLayout()
+{
+    EditorFixture f;
+    CSSPosition editor(f.state, f.writeBack);
+    editor.resize(300, 20);
+    editor.grab();
+    QCOMPARE(editor.size(), QSize(146, 66));
+    QCOMPARE(editor.CheckBox->geometry(), QRect(0, 0, 81, 21));
+    QCOMPARE(editor.PositionBox->geometry(), QRect(80, 0, 66, 66));
+    QCOMPARE(editor.Caption(), QStringLiteral("Position:"));
+    QCOMPARE(editor.Value(), QStringLiteral("center center"));
 }
 
 QTEST_MAIN(TestCSSPosition)
