@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocumentWindow.h"
+#include "ui/editors/StyleWriteBack.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -29,7 +30,7 @@ struct AppState;
 // The program's only document window: menus, the file toolbar, the style list, the editor
 // panel, the preview pane and the code view. Controls sit at fixed places in the client area;
 // the resize step moves the ones that follow the window's size.
-class MainForm : public QMainWindow, public DocumentWindow
+class MainForm : public QMainWindow, public DocumentWindow, public StyleWriteBack
 {
     Q_OBJECT
 public:
@@ -44,10 +45,10 @@ public:
     void UpdateSelection() override;
     void NavigatePreview(const QString &path) override;
 
-    // The write-back of every editor: stores the trimmed value (empty removes the attribute),
-    // then refreshes the code view and the preview at once, or a second after the last of a
-    // run of typed changes.
-    void UpdateStyle(const QString &cssAttribute, const QString &value, bool wait);
+    // StyleWriteBack, the write-back of every editor: stores the trimmed value (empty removes
+    // the attribute), then refreshes the code view and the preview at once, or a second after
+    // the last of a run of typed changes.
+    void UpdateStyle(const QString &cssAttribute, const QString &value, bool wait) override;
 
     // Commands, as the menus and toolbars run them.
     void FileToolbarClick(const QString &key);

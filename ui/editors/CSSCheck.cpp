@@ -1,0 +1,214 @@
+#include "ui/editors/CSSCheck.h"
+
+#include "model/TextHelpers.h"
+#include "ui/widgets/ColorValues.h"
+
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+
+using namespace ColorValues;
+
+CSSCheck::CSSCheck(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
+    : PropertyEditor(state, writeBack, parent)
+{
+    setFixedSize(FixedSize);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    CheckBox->setGeometry(3, 3, 13, 13);
+    // The editor passes the focus on to its tick box.
+    setFocusProxy(CheckBox);
+    ReadProperties({});
+}
+
+void CSSCheck::setValue(bool value)
+{
+    if (value == m_value)
+        return;
+    m_value = value;
+    update();
+}
+
+void CSSCheck::setIcon(const QPixmap &icon)
+{
+    m_icon = icon;
+    update();
+}
+
+void CSSCheck::setTrueValue(const QString &value)
+{
+    m_trueValue = value;
+    NamesChanged();
+}
+
+void CSSCheck::setFalseValue(const QString &value)
+{
+    m_falseValue = value;
+}
+
+const std::vector<PropertyEditor::ConfigKey> &CSSCheck::ConfigKeys() const
+{
+    static const std::vector<ConfigKey> keys = {
+        {"Value", false},
+        {"Checked", false},
+        {"Icon", QPixmap()},
+        {"AttributeName", QString()},
+        {"TrueValue", QString()},
+        {"FalseValue", QString()},
+    };
+    return keys;
+}
+
+void CSSCheck::Restored()
+{
+    m_over = false;
+    update();
+}
+
+void CSSCheck::NamesChanged()
+{
+    // "font-weight: bold": what ticking the box writes.
+    QString name = AttributeName();
+    if (!m_trueValue.isEmpty())
+        name += QStringLiteral(": ") + m_trueValue;
+    CheckBox->setAccessibleName(name);
+    setAccessibleName(name);
+}
+
+void CSSCheck::Update()
+{
+    const QScopedValueRollback<bool> loading(m_loading, true);
+    if (!HasStyle())
+        return;
+    const QString value = StyleValue().toLower();
+    // Only the true value presses the button; any other value shows it released.
+    setValue(!value.isEmpty() && value == TextHelpers::TrimSpaces(m_trueValue).toString().toLower());
+    CheckBox->setChecked(!value.isEmpty());
+    update();
+}
+
+void CSSCheck::WriteValue()
+{
+    if (!CheckBox->isChecked())
+        WriteBack(QString(), false);
+    else
+        WriteBack(m_value ? m_trueValue : m_falseValue, false);
+}
+
+void CSSCheck::CheckBoxClicked()
+{
+    // Ticking the box always writes the true value.
+    if (CheckBox->isChecked() && !m_value) {
+        m_value = true;
+        update();
+    }
+    WriteValue();
+}
+
+bool CSSCheck::InButton(QPointF at)
+{
+    return at.x() > 18 && at.x() < FixedSize.width() && at.y() >= 0
+           && at.y() < FixedSize.height();
+}
+
+void CSSCheck::Track(QPointF at)
+{
+    // While a mouse button is held the window system keeps sending moves from outside the
+    // control; without one, leaving the control reaches leaveEvent.
+    const bool inside = InButton(at);
+    if (inside == m_over)
+        return;
+    m_over = inside;
+    update();
+}
+
+void CSSCheck::mousePressEvent(QMouseEvent *event)
+{
+    m_held = true;
+    Track(event->position());
+    update();
+}
+
+void CSSCheck::mouseMoveEvent(QMouseEvent *event)
+{
+    Track(event->position());
+}
+
+void CSSCheck::leaveEvent(QEvent *event)
+{
+    if (!m_held)
+        Track(QPointF(-1, -1));
+    QWidget::leaveEvent(event);
+}
+
+void CSSCheck::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_over = false;
+    m_held = false;
+    const QPointF at = event->position();
+    if (!InButton(at)) {
+        // Pressed on the button and released away from it: nothing changes.
+        update();
+        return;
+    }
+    m_value = !m_value;
+    Track(at);
+    // A press that ticks the box writes through the tick box first, then here again: two
+    // writes of the same value and two Change signals.
+    if (!CheckBox->isChecked() && m_value) {
+        CheckBox->setChecked(true);
+        update();
+    }
+    WriteValue();
+}
+
+const std::array<CSSCheck::Look, 5> &CSSCheck::Looks()
+{
+    static const std::array<Look, 5> looks = {{
+        {false, false, Hold::Any, Edge::None, false},
+        {false, true, Hold::No, Edge::Raised, false},
+        {false, true, Hold::Yes, Edge::Sunken, true},
+        {true, false, Hold::Any, Edge::Sunken, true},
+        {true, true, Hold::Any, Edge::Sunken, false},
+    }};
+    return looks;
+}
+
+const CSSCheck::Look &CSSCheck::LookOf(bool pressed, bool over, bool held)
+{
+    const Hold mouse = held ? Hold::Yes : Hold::No;
+    for (const Look &look : Looks()) {
+        if (look.pressed == pressed && look.over == over
+            && (look.held == Hold::Any || look.held == mouse))
+            return look;
+    }
+    Q_UNREACHABLE();
+}
+
+void CSSCheck::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect whole(QPoint(0, 0), FixedSize);
+    const Look &look = LookOf(m_value, m_over, m_held);
+    switch (look.edge) {
+    case Edge::Sunken:
+        DrawButtonEdge(painter, whole, SunkenOuter, true, palette());
+        break;
+    case Edge::Raised:
+        DrawButtonEdge(painter, whole, RaisedInner, true, palette());
+        break;
+    case Edge::None:
+        painter.fillRect(whole, palette().color(QPalette::Button));
+        break;
+    }
+    if (look.light)
+        painter.fillRect(QRect(QPoint(1, 1), QPoint(35, 17)),
+                         ToQColor(BlendColors(FromQColor(palette().color(QPalette::Button)),
+                                              FromQColor(palette().color(QPalette::Light)),
+                                              0.5f)));
+    painter.fillRect(QRect(QPoint(18, 2), QPoint(18, 16)), palette().color(QPalette::Dark));
+    painter.fillRect(QRect(QPoint(19, 2), QPoint(19, 16)), palette().color(QPalette::Light));
+    if (!m_icon.isNull())
+        painter.drawPixmap(m_value ? QPoint(21, 3) : QPoint(20, 2), m_icon);
+}
