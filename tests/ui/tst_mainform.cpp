@@ -5,11 +5,13 @@
 #include "support/Files.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/main/AboutForm.h"
-#include "ui/main/LinkLabel.h"
+#include "ui/widgets/LinkLabel.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/Program.h"
 #include "ui/main/SystemPrompts.h"
-#include "ui/main/WelcomePanel.h"
+#include "ui/pages/ColorArea.h"
+#include "ui/pages/EditorPanel.h"
+#include "ui/pages/WelcomePanel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -1020,13 +1022,38 @@ void TestMainForm::tabVisitsEveryControlInReadingOrder()
         "FileToolbar.RemoveStyle", "FileToolbar.Preview", "FileToolbar.Help", "StyleList",
         "StyleToolbar.Text", "StyleToolbar.Box", "StyleToolbar.Back", "StyleToolbar.Position",
         "StyleToolbar.Misc", "StyleToolbar.Other", "PreviewWindow", "CodeBox", "FileToolbar.New"};
+    // Between the page buttons and the preview come the controls of the page that shows and
+    // of the colour area, in reading order.
     QStringList visited{StopName(QApplication::focusWidget())};
-    for (int step = 1; step < order.size(); ++step) {
+    QList<QWidget *> panelStops;
+    for (int step = 0; step < 200 && (step == 0 || visited.last() != order.last()); ++step) {
         // The window moves the focus on, as it does for a Tab that no control takes.
         QTest::keyClick(&w, Qt::Key_Tab);
-        visited.append(StopName(QApplication::focusWidget()));
+        QWidget *focus = QApplication::focusWidget();
+        visited.append(StopName(focus));
+        if (w.StyleEditPanel->isAncestorOf(focus) && !w.StyleToolbar->isAncestorOf(focus))
+            panelStops.append(focus);
     }
-    QCOMPARE(visited, order);
+    QStringList fixed;
+    for (const QString &stop : visited) {
+        if (order.contains(stop))
+            fixed.append(stop);
+    }
+    QCOMPARE(fixed, order);
+    QVERIFY(visited.indexOf("PreviewWindow") - visited.indexOf("StyleToolbar.Other") - 1
+            == panelStops.size());
+    QVERIFY(panelStops.size() > 10);
+    QPoint last(-1, -1);
+    for (QWidget *stop : panelStops) {
+        QVERIFY2(stop->isVisible(), qPrintable(stop->objectName()));
+        QVERIFY2(w.PropertyFrame[0]->isAncestorOf(stop) || w.Panel->Colors->isAncestorOf(stop),
+                 qPrintable(stop->objectName()));
+        QVERIFY2(!AccessibleName(stop).isEmpty(), qPrintable(stop->objectName()));
+        const QPoint at = stop->mapTo(w.StyleEditPanel, QPoint(0, 0));
+        QVERIFY2(at.y() > last.y() || (at.y() == last.y() && at.x() > last.x()),
+                 qPrintable(stop->objectName()));
+        last = at;
+    }
 
     // Back tab walks the same way backwards.
     QTest::keyClick(&w, Qt::Key_Backtab);

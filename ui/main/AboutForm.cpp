@@ -3,7 +3,7 @@
 #include "app/Desktop.h"
 #include "app/ProductInfo.h"
 #include "app/ShellOpen.h"
-#include "ui/main/LinkLabel.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -83,6 +83,11 @@ AboutForm::AboutForm(Desktop &desktop, QWidget *parent)
     VersionLabel->adjustSize();
 
     CloseButton = new LinkLabel(tr("Close"), this);
+    CloseButton->setFont([&] {
+        QFont font = Tahoma(8.25, true);
+        font.setUnderline(true);
+        return font;
+    }());
     CloseButton->setGeometry(448, 264, 30, 14);
     CloseButton->resize(qMax(30, CloseButton->sizeHint().width()),
                         qMax(14, CloseButton->sizeHint().height()));

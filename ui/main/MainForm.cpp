@@ -13,7 +13,9 @@
 #include "ui/main/ProgramIcon.h"
 #include "ui/main/StyleListDelegate.h"
 #include "ui/main/ToolbarIcons.h"
-#include "ui/main/WelcomePanel.h"
+#include "ui/pages/EditorPanel.h"
+#include "ui/pages/RawCssPage.h"
+#include "ui/pages/WelcomePanel.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -43,28 +45,6 @@ const QString kAppPathsKey =
     QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
 constexpr int kKeyRole = Qt::UserRole;
 
-struct PageButtonText
-{
-    const char *caption;
-    const char *key;
-    const char *icon;
-    const char *tooltip;
-};
-
-const PageButtonText kPageButtons[6] = {
-    {QT_TRANSLATE_NOOP("MainForm", "Text"), "Text", "Text",
-     QT_TRANSLATE_NOOP("MainForm", "Text properties")},
-    {QT_TRANSLATE_NOOP("MainForm", "Box"), "Box", "Box",
-     QT_TRANSLATE_NOOP("MainForm", "Box and paragraph properties")},
-    {QT_TRANSLATE_NOOP("MainForm", "Back"), "Back", "Background",
-     QT_TRANSLATE_NOOP("MainForm", "Background properties")},
-    {QT_TRANSLATE_NOOP("MainForm", "Size"), "Position", "Position",
-     QT_TRANSLATE_NOOP("MainForm", "Size and layout properties")},
-    {QT_TRANSLATE_NOOP("MainForm", "Misc"), "Misc", "Misc",
-     QT_TRANSLATE_NOOP("MainForm", "Miscellaneous properties")},
-    {QT_TRANSLATE_NOOP("MainForm", "Other"), "Other", "Other",
-     QT_TRANSLATE_NOOP("MainForm", "Other properties")},
-};
 
 // The file toolbar's buttons in order; a button without a key is a separator. The tooltip
 // is also the button's name for screen readers, since the buttons show no caption.
@@ -260,63 +240,43 @@ void MainForm::CreateFileToolbar()
 
 void MainForm::CreateEditPanel()
 {
-    StyleEditPanel = new QFrame(Client);
-    StyleEditPanel->setFrameShape(QFrame::NoFrame);
+    Panel = new EditorPanel(m_state, *this, m_desktop, &ColorArea::ChooseWithDialog,
+                            &ToolbarIcons::Icon, Client);
+    StyleEditPanel = Panel;
     StyleEditPanel->setGeometry(184, 3, 264, 277);
+    Welcome = Panel->Welcome;
+    StyleToolbar = Panel->StyleToolbar;
+    StyleDivider = Panel->StyleDivider;
+    PropertyFrame = Panel->PropertyFrame;
+    connect(Panel, &EditorPanel::PageChosen, this, &MainForm::StyleToolbarClick);
+    connect(Panel, &EditorPanel::Edited, this, [this] { m_state.DocumentModified = true; });
+    connect(Panel, &EditorPanel::InfoRequested, this, [this](const QString &message) {
+        m_prompts.Message(message, Prompts::Icon::Information, Prompts::Buttons::Ok, Title());
+    });
+    RawCssPage *raw = Panel->RawCss;
+    connect(raw, &RawCssPage::RawCssDirtyChanged, this, [this](bool pending) {
+        if (pending)
+            SetStyleCommandsForPendingEdit();
+    });
+    connect(raw, &RawCssPage::Applied, this, [this] {
+        UpdateSelection();
+        m_state.DocumentModified = true;
+    });
+    connect(raw, &RawCssPage::Cancelled, this, &MainForm::UpdateSelection);
+}
 
-    // Beneath the pages, so it shows only while every page is hidden.
-    Welcome = new WelcomePanel(StyleEditPanel);
-    Welcome->setGeometry(0, 0, 264, 277);
-
-    // Six page buttons side by side, captions under their pictures, one pressed at a time.
-    StyleToolbar = new QWidget(StyleEditPanel);
-    StyleToolbar->setObjectName(QStringLiteral("StyleToolbar"));
-    StyleToolbar->setGeometry(0, 1, 264, 36);
-    m_pageGroup = new QActionGroup(this);
-    m_pageGroup->setExclusive(true);
-    for (int page = 1; page <= 6; ++page) {
-        const PageButtonText &button = kPageButtons[page - 1];
-        auto *action = new QAction(ToolbarIcons::Icon(QString::fromLatin1(button.icon)),
-                                   tr(button.caption), this);
-        action->setObjectName(QStringLiteral("StyleToolbar.") + QString::fromLatin1(button.key));
-        action->setToolTip(tr(button.tooltip));
-        action->setCheckable(true);
+void MainForm::SetStyleCommandsForPendingEdit()
+{
+    // Nothing may change or leave the style while its text is being edited: the other pages,
+    // the Style menu (its actions themselves, whose shortcuts a disabled menu would still run)
+    // and the file toolbar's style buttons.
+    for (int page = 1; page <= 5; ++page)
+        PageButton(page)->setEnabled(false);
+    StyleMenu->setEnabled(false);
+    for (QAction *action : StyleMenu->actions())
         action->setEnabled(false);
-        m_pageGroup->addAction(action);
-        connect(action, &QAction::triggered, this, [this, page] { StyleToolbarClick(page); });
-        // The buttons are one option group: pressing the pressed one leaves it pressed. The
-        // group sees to that for clicks; a screen reader's toggle goes round the group, so the
-        // button is pressed again when it is released while no other one is pressed.
-        connect(action, &QAction::toggled, this, [this, action](bool checked) {
-            if (checked || !m_pageGroup->isExclusive())
-                return;
-            const QList<QAction *> buttons = m_pageGroup->actions();
-            if (std::none_of(buttons.begin(), buttons.end(),
-                             [](const QAction *button) { return button->isChecked(); }))
-                action->setChecked(true);
-        });
-        auto *tool = new QToolButton(StyleToolbar);
-        tool->setDefaultAction(action);
-        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        tool->setAutoRaise(true);
-        tool->setIconSize(QSize(16, 16));
-        tool->setGeometry((page - 1) * 44, 0, 44, 36);
-    }
-
-    StyleDivider = new QFrame(StyleEditPanel);
-    StyleDivider->setFrameShape(QFrame::HLine);
-    StyleDivider->setFrameShadow(QFrame::Sunken);
-    StyleDivider->setGeometry(-3, 40, 280, 2);
-
-    for (int page = 0; page < 6; ++page) {
-        PropertyFrame[page] = new QFrame(StyleEditPanel);
-        PropertyFrame[page]->setObjectName(QStringLiteral("PropertyFrame%1").arg(page + 1));
-        PropertyFrame[page]->setFrameShape(QFrame::NoFrame);
-        // A page covers the welcome note beneath it.
-        PropertyFrame[page]->setAutoFillBackground(true);
-        PropertyFrame[page]->setGeometry(0, 45, 265, 161);
-        PropertyFrame[page]->hide();
-    }
+    for (const char *name : {"FileToolbar.AddStyle", "FileToolbar.RemoveStyle", "FileToolbar.Preview"})
+        Action(QString::fromLatin1(name))->setEnabled(false);
 }
 
 void MainForm::SetTabOrder()
@@ -329,10 +289,20 @@ void MainForm::SetTabOrder()
             stops.append(FileToolbar->widgetForAction(action));
     }
     stops.append(StyleList);
+    // The panel's controls top to bottom, and left to right along a line; those of the hidden
+    // pages are passed over while they are hidden.
+    QList<QWidget *> panel;
     for (QWidget *control : StyleEditPanel->findChildren<QWidget *>()) {
         if (control->focusPolicy() & Qt::TabFocus)
-            stops.append(control);
+            panel.append(control);
     }
+    const auto place = [this](const QWidget *control) {
+        const QPoint at = control->mapTo(StyleEditPanel, QPoint(0, 0));
+        return std::make_pair(at.y(), at.x());
+    };
+    std::stable_sort(panel.begin(), panel.end(),
+                     [&](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
+    stops += panel;
     // The preview hands the focus to the browser's surface, which comes some time after the
     // window; until then the preview is no stop, and the order is set again when it comes.
     // Both the view and its surface take their places.
@@ -421,7 +391,7 @@ QAction *MainForm::Action(const QString &name) const
 
 QAction *MainForm::PageButton(int page) const
 {
-    return m_pageGroup->actions().value(page - 1);
+    return Panel->PageButton(page);
 }
 
 QString MainForm::NodeKey(const QTreeWidgetItem *node)
@@ -492,25 +462,18 @@ void MainForm::UpdateSelection()
     const QScopedValueRollback<bool> updating(m_updating, true);
     QTreeWidgetItem *node = SelectedNode();
     if (!node) {
-        m_pageGroup->setExclusive(false);
-        for (int page = 1; page <= 6; ++page) {
-            PropertyFrame[page - 1]->hide();
-            PageButton(page)->setChecked(false);
+        Panel->ShowPage(0);
+        for (int page = 1; page <= 6; ++page)
             PageButton(page)->setEnabled(false);
-        }
-        m_pageGroup->setExclusive(true);
         m_state.CurrentStyle = nullptr;
     } else {
         // The keyboard goes on from the selected entry, however it was selected.
         if (StyleList->currentItem() != node)
             StyleList->setCurrentItem(node, 0, QItemSelectionModel::NoUpdate);
         if (!m_state.CurrentStyle) {
-            for (int page = 1; page <= 6; ++page) {
-                PropertyFrame[page - 1]->hide();
+            for (int page = 1; page <= 6; ++page)
                 PageButton(page)->setEnabled(true);
-            }
-            PropertyFrame[0]->show();
-            PageButton(1)->setChecked(true);
+            Panel->ShowPage(1);
         } else {
             for (int page = 1; page <= 5; ++page)
                 PageButton(page)->setEnabled(true);
@@ -520,6 +483,7 @@ void MainForm::UpdateSelection()
 
     const bool styleCurrent = m_state.CurrentStyle != nullptr;
     StyleMenu->setEnabled(true);
+    Action(QStringLiteral("NewStyleItem"))->setEnabled(true);
     Action(QStringLiteral("FileToolbar.AddStyle"))->setEnabled(true);
     for (const char *name : {"FileToolbar.RemoveStyle", "FileToolbar.Preview", "RemoveStyleItem",
                              "RenameStyleItem", "PreviewStyleItem"})
@@ -536,13 +500,14 @@ void MainForm::LoadEditors()
         return;
     // A typed change still waiting for its refresh is shown by the reload instead.
     PreviewTimer->stop();
+    const QScopedValueRollback<bool> updating(m_updating, true);
+    Panel->LoadEditors();
 }
 
 void MainForm::StyleToolbarClick(int page)
 {
-    for (int index = 1; index <= 6; ++index)
-        PropertyFrame[index - 1]->setVisible(index == page);
-    PageButton(page)->setChecked(true);
+    Panel->ShowPage(page);
+    // The raw CSS page always opens with the style's current text.
     if (page == 6)
         LoadEditors();
 }

@@ -23,6 +23,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWebEngineView;
+class EditorPanel;
 class StyleListDelegate;
 class WelcomePanel;
 struct AppState;
@@ -85,7 +86,8 @@ public:
     QToolBar *FileToolbar = nullptr;
     QTreeWidget *StyleList = nullptr;
     QLabel *FakeStyleList = nullptr;
-    QFrame *StyleEditPanel = nullptr;
+    EditorPanel *Panel = nullptr;
+    QFrame *StyleEditPanel = nullptr; // the panel, as the window places it
     QWidget *StyleToolbar = nullptr;
     QFrame *StyleDivider = nullptr;
     std::array<QFrame *, 6> PropertyFrame{}; // pages 1 to 6 at indexes 0 to 5
@@ -133,13 +135,13 @@ private:
     void EndRename();
     void SelectedNodeChanged();
     void LoadEditors();
+    void SetStyleCommandsForPendingEdit();
     QTreeWidgetItem *AddNode(const QString &selector);
 
     AppState &m_state;
     Prompts &m_prompts;
     Desktop &m_desktop;
     Documents &m_documents;
-    QActionGroup *m_pageGroup = nullptr;
     StyleListDelegate *m_listDelegate = nullptr;
     QIcon m_styleIcon;
     QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down

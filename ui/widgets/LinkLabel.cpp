@@ -1,4 +1,4 @@
-#include "ui/main/LinkLabel.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include <QMouseEvent>
 
@@ -8,7 +8,6 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent
     setFocusPolicy(Qt::NoFocus);
     QFont underlined = font();
     underlined.setUnderline(true);
-    underlined.setBold(true);
     setFont(underlined);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, colours.color(QPalette::Highlight));

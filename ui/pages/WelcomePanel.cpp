@@ -1,4 +1,4 @@
-#include "ui/main/WelcomePanel.h"
+#include "ui/pages/WelcomePanel.h"
 
 #include <QPainter>
 

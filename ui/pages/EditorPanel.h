@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/pages/ColorArea.h"
+
+#include <QFrame>
+
+#include <QIcon>
+
+#include <array>
+#include <functional>
+
+class ActiveCheck;
+class CSSBorder;
+class CSSCheck;
+class CSSColor;
+class CSSPosition;
+class CSSText;
+class Desktop;
+class LinkLabel;
+class PropertyEditor;
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QLabel;
+class RawCssPage;
+class StyleWriteBack;
+class TovelDivider;
+class WelcomePanel;
+struct AppState;
+
+// The right-hand panel of the main window (StyleEditPanel): the six page buttons, the six property pages built
+// from the page table, the welcome note beneath them, the raw CSS page and the colour area.
+// The window decides what is shown (it keeps the selection and the write-back); the panel
+// loads its editors, switches pages and reports the user's edits.
+class EditorPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PageCount = 6;
+
+    // icon gives the pictures of the page buttons and the palette button by their keys.
+    EditorPanel(AppState &state, StyleWriteBack &writeBack, Desktop &desktop,
+                ColorArea::ColorChooser chooseColor,
+                const std::function<QIcon(const QString &)> &icon, QWidget *parent = nullptr);
+    ~EditorPanel() override;
+
+    QWidget *StyleToolbar = nullptr;
+    QFrame *StyleDivider = nullptr;
+    WelcomePanel *Welcome = nullptr;
+    std::array<QFrame *, PageCount> PropertyFrame{}; // pages 1 to 6 at indexes 0 to 5
+    std::array<CSSText *, 19> StyleText{};
+    std::array<CSSColor *, 2> StyleColor{};
+    std::array<CSSCheck *, 10> StyleCheck{};
+    std::array<CSSPosition *, 1> StylePosition{};
+    CSSBorder *StyleBorder = nullptr;
+    QCheckBox *TextJustifyCheck = nullptr;
+    std::array<ActiveCheck *, 4> JustifyCheck{};
+    std::array<TovelDivider *, 2> DividerBar{};
+    std::array<LinkLabel *, 4> InfoButton{}; // in the order of the page table's links
+    RawCssPage *RawCss = nullptr;
+    ColorArea *Colors = nullptr;
+
+    // The page button for pages 1 to 6.
+    QAction *PageButton(int page) const;
+    // The page that is showing, 1 to 6; 0 when none is.
+    int VisiblePage() const;
+    // Shows one page and hides the others, its button pressed; 0 hides them all, buttons
+    // released.
+    void ShowPage(int page);
+    // Every editor and the raw CSS page loaded from the current style, and the alignment
+    // controls set from its text-align; nothing is written back and nothing is reported.
+    void LoadEditors();
+
+    int AlignmentIndex() const { return m_alignmentIndex; }
+
+Q_SIGNALS:
+    // A page button was pressed by the user (its page is showing already).
+    void PageChosen(int page);
+    // The user changed the current style through an editor or the alignment controls.
+    void Edited();
+    // A "More Info..." link was clicked; the window shows the message.
+    void InfoRequested(const QString &message);
+
+private:
+    void CreatePageButtons(const std::function<QIcon(const QString &)> &icon);
+    void CreatePages(AppState &state, StyleWriteBack &writeBack);
+    void CreateAlignment();
+    void AlignmentClick(int index);
+    void TextJustifyClick();
+
+    StyleWriteBack &m_writeBack;
+    AppState &m_state;
+    QActionGroup *m_pageGroup = nullptr;
+    int m_alignmentIndex = 0;
+    bool m_loading = false; // the panel sets its own controls
+};
