@@ -2,6 +2,7 @@
 #include "app/FBRegistry.h"
 #include "app/PreviewPage.h"
 #include "model/StyleSheetObject.h"
+#include "support/FakeDesktop.h"
 #include "support/Files.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/main/AboutForm.h"
@@ -49,21 +50,6 @@ const QString kInvalid =
 const QString kRemove = QStringLiteral(
     "Are you sure you wish to permanently remove this style from the stylesheet?");
 
-class FakeDesktop : public Desktop
-{
-public:
-    QStringList opened;
-    bool openSucceeds = true;
-    QString clipboard;
-
-    bool OpenUrl(const QString &url) override
-    {
-        opened.append(url);
-        return openSucceeds;
-    }
-    bool StartProgram(const QString &, const QStringList &) override { return false; }
-    QString ClipboardText() const override { return clipboard; }
-};
 
 QStringList Labels(const QTreeWidget *list)
 {

@@ -1,0 +1,351 @@
+// The style editor panel in the real window: the page table walked row by row, page switching,
+// the alignment controls, the raw CSS page's pending edit and the "More Info..." links.
+
+#include "app/AppState.h"
+#include "model/StyleObject.h"
+#include "model/StyleSheetObject.h"
+#include "support/FakeDesktop.h"
+#include "support/Files.h"
+#include "support/ScriptedPrompts.h"
+#include "ui/editors/CSSBorder.h"
+#include "ui/editors/CSSCheck.h"
+#include "ui/editors/CSSColor.h"
+#include "ui/editors/CSSPosition.h"
+#include "ui/editors/CSSText.h"
+#include "ui/main/MainForm.h"
+#include "ui/main/Program.h"
+#include "ui/pages/EditorPanel.h"
+#include "ui/pages/PageTable.h"
+#include "ui/pages/RawCssPage.h"
+#include "ui/widgets/ActiveCheck.h"
+#include "ui/widgets/LinkLabel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+using PageTable::Kind;
+
+// A value each kind of editor shows when its attribute is loaded.
+QString SampleValue(const PageTable::Editor &row)
+{
+    switch (row.kind) {
+    case Kind::Check:
+        return QString::fromLatin1(row.trueValue);
+    case Kind::Color:
+        return QStringLiteral("#ff8000");
+    case Kind::Position:
+        return QStringLiteral("right bottom");
+    case Kind::Text:
+        break;
+    }
+    return QStringLiteral("7px");
+}
+
+} // namespace
+
+class TestEditorPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void everyRowOfThePageTable();
+    void pagesFollowTheSelection();
+    void typingWaitsPickingDoesNot();
+    void alignment_data();
+    void alignment();
+    void rawCssPendingEdit();
+    void moreInfoLinks();
+
+private:
+    void Open(const QByteArray &css);
+    void Select(const QString &label);
+    MainForm &Window() { return *m_program->Window; }
+    EditorPanel &Panel() { return *Window().Panel; }
+    AppState &State() { return m_program->State; }
+    PropertyEditor *Editor(const PageTable::Editor &row);
+
+    std::unique_ptr<QTemporaryDir> m_temp;
+    std::unique_ptr<QTemporaryDir> m_registry;
+    ScriptedPrompts m_prompts;
+    FakeDesktop m_desktop;
+    std::unique_ptr<Program> m_program;
+};
+
+void TestEditorPanel::init()
+{
+    m_temp = std::make_unique<QTemporaryDir>();
+    m_registry = std::make_unique<QTemporaryDir>();
+    qputenv("TOVELSTYLE_REGISTRY_DIR", m_registry->path().toLocal8Bit());
+    m_prompts = ScriptedPrompts();
+    m_program = std::make_unique<Program>(m_prompts, m_desktop);
+    m_program->Main(QString(), QStringLiteral("/opt/tovel"), m_temp->path());
+}
+
+void TestEditorPanel::cleanup()
+{
+    State().DocumentModified = false;
+    Window().close();
+    m_program.reset();
+    qunsetenv("TOVELSTYLE_REGISTRY_DIR");
+    m_registry.reset();
+    m_temp.reset();
+}
+
+void TestEditorPanel::Open(const QByteArray &css)
+{
+    const QString path = m_temp->filePath(QStringLiteral("doc.css"));
+    WriteBytes(path, css);
+    m_program->DocumentOperations.OpenDocument(path);
+}
+
+void TestEditorPanel::Select(const QString &label)
+{
+    const QList<QTreeWidgetItem *> found = Window().StyleList->findItems(label, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    Window().StyleList->setCurrentItem(found.constFirst());
+}
+
+PropertyEditor *TestEditorPanel::Editor(const PageTable::Editor &row)
+{
+    const auto at = size_t(row.index);
+    switch (row.kind) {
+    case Kind::Text:
+        return Panel().StyleText[at];
+    case Kind::Color:
+        return Panel().StyleColor[at];
+    case Kind::Check:
+        return Panel().StyleCheck[at];
+    case Kind::Position:
+        return Panel().StylePosition[at];
+    }
+    return nullptr;
+}
+
+void TestEditorPanel::everyRowOfThePageTable()
+{
+    // One style holds every attribute of the table, another none.
+    QByteArray full = "full {";
+    for (const PageTable::Editor &row : PageTable::Editors())
+        full += QByteArray(row.attribute) + ": " + SampleValue(row).toUtf8() + "; ";
+    Open(full + "}\nempty {}\n");
+    for (const PageTable::Editor &row : PageTable::Editors()) {
+        const QString attribute = QString::fromLatin1(row.attribute);
+        PropertyEditor *editor = Editor(row);
+        QVERIFY2(editor, row.attribute);
+        QCOMPARE(editor->AttributeName(), attribute);
+        QCOMPARE(editor->parentWidget(), Panel().PropertyFrame[size_t(row.page - 1)]);
+        QCOMPARE(editor->geometry(), row.place);
+    }
+
+    // Loading shows every attribute ticked, and marks nothing modified.
+    Select(QStringLiteral("full"));
+    QVERIFY(!State().DocumentModified);
+    for (const PageTable::Editor &row : PageTable::Editors())
+        QVERIFY2(Editor(row)->Checked(), row.attribute);
+    Select(QStringLiteral("empty"));
+    QVERIFY(!State().DocumentModified);
+    for (const PageTable::Editor &row : PageTable::Editors())
+        QVERIFY2(!Editor(row)->Checked(), row.attribute);
+
+    // Ticking an editor writes its attribute: the value it shows (a toggle's true or false
+    // value, as its button stands; none for a toggle without a false value), and the document
+    // is modified.
+    StyleObject *empty = State().CurrentStyle;
+    for (const PageTable::Editor &row : PageTable::Editors()) {
+        State().DocumentModified = false;
+        PropertyEditor *editor = Editor(row);
+        editor->setChecked(true);
+        QVERIFY2(State().DocumentModified, row.attribute);
+        const QString written = empty->Style(QString::fromLatin1(row.attribute));
+        if (row.kind == Kind::Check)
+            QCOMPARE(written, QString::fromLatin1(static_cast<CSSCheck *>(editor)->Value()
+                                                      ? row.trueValue
+                                                      : row.falseValue));
+        else if (row.kind == Kind::Position)
+            QCOMPARE(written, static_cast<CSSPosition *>(editor)->Value());
+        editor->setChecked(false);
+        QVERIFY2(empty->Style(QString::fromLatin1(row.attribute)).isEmpty(), row.attribute);
+    }
+}
+
+void TestEditorPanel::pagesFollowTheSelection()
+{
+    Open("a {color: red}\nb {color: blue}\n");
+    QCOMPARE(Panel().VisiblePage(), 0);
+    for (int page = 1; page <= 6; ++page)
+        QVERIFY(!Window().PageButton(page)->isEnabled());
+
+    // The first selection shows page 1; a page the user chose stays for the next style.
+    Select(QStringLiteral("a"));
+    QCOMPARE(Panel().VisiblePage(), 1);
+    QVERIFY(Window().PageButton(1)->isChecked());
+    Window().PageButton(3)->trigger();
+    QCOMPARE(Panel().VisiblePage(), 3);
+    Select(QStringLiteral("b"));
+    QCOMPARE(Panel().VisiblePage(), 3);
+    QCOMPARE(Panel().StyleColor[1]->Checked(), false);
+    QCOMPARE(Panel().StyleColor[0]->Value(), QStringLiteral("blue"));
+
+    // The raw page opens with the style's current text, also after an editor changed it.
+    Panel().StyleCheck[0]->setChecked(true);
+    const QString weight = State().CurrentStyle->Style(u"font-weight");
+    QVERIFY(!weight.isEmpty());
+    Window().PageButton(6)->trigger();
+    QCOMPARE(Panel().RawCss->AllStylesBox->toPlainText(),
+             QStringLiteral("color:\tblue;\nfont-weight:\t") + weight + u';');
+
+    // An empty selection hides every page again.
+    Window().StyleList->clearSelection();
+    QCOMPARE(Panel().VisiblePage(), 0);
+    QVERIFY(!Window().PageButton(6)->isEnabled());
+}
+
+void TestEditorPanel::typingWaitsPickingDoesNot()
+{
+    Open("p {color: red}\n");
+    Select(QStringLiteral("p"));
+    QComboBox *size = Panel().StyleText[1]->TextBox;
+    const QString before = Window().CodeBox->toPlainText();
+    QTest::keyClicks(size->lineEdit(), QStringLiteral("12"));
+    // Stored at once, shown a second after the last key: the test ticks the timer.
+    QCOMPARE(State().CurrentStyle->Style(u"font-size"), QStringLiteral("12"));
+    QVERIFY(State().DocumentModified);
+    QCOMPARE(Window().CodeBox->toPlainText(), before);
+    QVERIFY(Window().PreviewTimer->isActive());
+    Window().PreviewTimerTick();
+    QVERIFY(Window().CodeBox->toPlainText().contains(QStringLiteral("font-size:")));
+
+    // A pick from the list is shown at once.
+    size->setCurrentIndex(size->findText(QStringLiteral("24pt")));
+    Q_EMIT size->activated(size->currentIndex());
+    QCOMPARE(State().CurrentStyle->Style(u"font-size"), QStringLiteral("24pt"));
+    QVERIFY(Window().CodeBox->toPlainText().contains(QStringLiteral("24pt")));
+}
+
+void TestEditorPanel::alignment_data()
+{
+    QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<QList<int>>("clicks"); // alignment buttons 0 to 3; -1 the check box
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("pressed"); // the one button pressed, -1 for none
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("loaded without alignment") << QByteArray("p {color: red}") << QList<int>{}
+                                              << "" << 0 << false;
+    QTest::newRow("loaded with a value of another case")
+        << QByteArray("p {text-align: Center}") << QList<int>{} << "Center" << -1 << true;
+    QTest::newRow("center clicked") << QByteArray("p {color: red}") << QList<int>{1} << "center"
+                                    << 1 << true;
+    QTest::newRow("center clicked twice")
+        << QByteArray("p {color: red}") << QList<int>{1, 1} << "" << -1 << false;
+    QTest::newRow("right after center") << QByteArray("p {color: red}") << QList<int>{1, 2}
+                                        << "right" << 2 << true;
+    QTest::newRow("box ticked after a load writes the first")
+        << QByteArray("p {text-align: Center}") << QList<int>{-1, -1} << "left" << -1 << true;
+    QTest::newRow("box cleared keeps the buttons")
+        << QByteArray("p {text-align: right}") << QList<int>{-1} << "" << 2 << false;
+}
+
+void TestEditorPanel::alignment()
+{
+    QFETCH(QByteArray, rule);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, written);
+    QFETCH(int, pressed);
+    QFETCH(bool, ticked);
+    Open(rule);
+    Select(QStringLiteral("p"));
+    QVERIFY(!State().DocumentModified);
+    for (int click : clicks) {
+        QWidget *target = click < 0 ? static_cast<QWidget *>(Panel().TextJustifyCheck)
+                                    : Panel().JustifyCheck[size_t(click)];
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
+    }
+    QCOMPARE(State().CurrentStyle->Style(u"text-align"), written);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(Panel().JustifyCheck[size_t(i)]->Value(), i == pressed);
+    QCOMPARE(Panel().TextJustifyCheck->isChecked(), ticked);
+    QCOMPARE(State().DocumentModified, !clicks.isEmpty());
+}
+
+void TestEditorPanel::rawCssPendingEdit()
+{
+    Open("p {font-size: 12pt; color: red}\nq {margin: 0}\n");
+    Select(QStringLiteral("p"));
+    Window().PageButton(6)->trigger();
+    RawCssPage &raw = *Panel().RawCss;
+    QCOMPARE(raw.AllStylesBox->toPlainText(), QStringLiteral("color:\tred;\nfont-size:\t12pt;"));
+    QVERIFY(!raw.UpdateAllStylesButton->isEnabled());
+
+    // The first key makes the edit pending: nothing that changes or leaves the style runs.
+    raw.AllStylesBox->setFocus();
+    raw.AllStylesBox->moveCursor(QTextCursor::End);
+    QTest::keyClick(raw.AllStylesBox, Qt::Key_Return);
+    QTest::keyClicks(raw.AllStylesBox, QStringLiteral("margin: 4px;"));
+    QVERIFY(raw.UpdateAllStylesButton->isEnabled());
+    for (int page = 1; page <= 5; ++page)
+        QVERIFY(!Window().PageButton(page)->isEnabled());
+    QVERIFY(Window().PageButton(6)->isEnabled());
+    for (const char *name : {"NewStyleItem", "RenameStyleItem", "RemoveStyleItem",
+                             "PreviewStyleItem", "FileToolbar.AddStyle", "FileToolbar.RemoveStyle",
+                             "FileToolbar.Preview"})
+        QVERIFY2(!Window().Action(QString::fromLatin1(name))->isEnabled(), name);
+    QVERIFY(Window().Action(QStringLiteral("SaveFileItem"))->isEnabled());
+    const int styles = State().CurrentStyleSheet->Count();
+    QTest::keySequence(&Window(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(State().CurrentStyleSheet->Count(), styles);
+    QVERIFY(!State().DocumentModified);
+
+    // Update applies the text and ends the edit.
+    raw.UpdateAllStylesButton->click();
+    QCOMPARE(State().CurrentStyle->Style(u"margin"), QStringLiteral("4px"));
+    QVERIFY(State().DocumentModified);
+    QVERIFY(!raw.RawCssDirty());
+    QVERIFY(Window().PageButton(1)->isEnabled());
+    QVERIFY(Window().Action(QStringLiteral("NewStyleItem"))->isEnabled());
+    QVERIFY(Window().CodeBox->toPlainText().contains(QStringLiteral("margin:")));
+
+    // Cancel throws an edit away and changes nothing.
+    State().DocumentModified = false;
+    QTest::keyClicks(raw.AllStylesBox, QStringLiteral("x"));
+    raw.CancelAllStylesButton->click();
+    QCOMPARE(raw.AllStylesBox->toPlainText(),
+             QStringLiteral("color:\tred;\nfont-size:\t12pt;\nmargin:\t4px;"));
+    QVERIFY(!State().DocumentModified);
+}
+
+void TestEditorPanel::moreInfoLinks()
+{
+    Open("p {color: red}\n");
+    Select(QStringLiteral("p"));
+    const auto &links = PageTable::InfoLinks();
+    for (size_t i = 0; i < links.size(); ++i) {
+        Window().PageButton(links[i].page)->trigger();
+        LinkLabel *link = Panel().InfoButton[i];
+        QCOMPARE(link->objectName(), QString::fromLatin1(links[i].name));
+        QVERIFY(link->isVisible());
+        QVERIFY(!link->font().bold());
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    QCOMPARE(m_prompts.shown.size(), int(links.size()));
+    for (size_t i = 0; i < links.size(); ++i) {
+        QCOMPARE(m_prompts.shown[int(i)].text, QString::fromLatin1(links[i].message));
+        QCOMPARE(m_prompts.shown[int(i)].icon, Prompts::Icon::Information);
+        QCOMPARE(m_prompts.shown[int(i)].title, QStringLiteral("TovelStyle"));
+    }
+}
+
+QTEST_MAIN(TestEditorPanel)
+#include "tst_editorpanel.moc"
