@@ -68,6 +68,7 @@ private Q_SLOTS:
     void alignment();
     void rawCssPendingEdit();
     void moreInfoLinks();
+    void toolbarAndMenuShareTheirActions();
 
 private:
     void Open(const QByteArray &css);
@@ -344,6 +345,28 @@ void TestEditorPanel::moreInfoLinks()
         QCOMPARE(m_prompts.shown[int(i)].text, QString::fromLatin1(links[i].message));
         QCOMPARE(m_prompts.shown[int(i)].icon, Prompts::Icon::Information);
         QCOMPARE(m_prompts.shown[int(i)].title, QStringLiteral("TovelStyle"));
+    }
+}
+
+void TestEditorPanel::toolbarAndMenuShareTheirActions()
+{
+    const std::pair<const char *, const char *> pairs[] = {
+        {"FileToolbar.New", "NewFileItem"},         {"FileToolbar.Open", "OpenFileItem"},
+        {"FileToolbar.Save", "SaveFileItem"},       {"FileToolbar.AddStyle", "NewStyleItem"},
+        {"FileToolbar.RemoveStyle", "RemoveStyleItem"},
+        {"FileToolbar.Preview", "PreviewStyleItem"}, {"FileToolbar.Help", "HelpItem"}};
+    for (const auto &[button, item] : pairs) {
+        QAction *action = Window().Action(QString::fromLatin1(item));
+        QVERIFY2(action, item);
+        QCOMPARE(Window().Action(QString::fromLatin1(button)), action);
+        // The one action is both the menu item and the toolbar button.
+        const QObjectList users = action->associatedObjects();
+        QVERIFY2(std::any_of(users.begin(), users.end(),
+                             [](QObject *o) { return qobject_cast<QMenu *>(o) != nullptr; }),
+                 item);
+        QVERIFY2(std::any_of(users.begin(), users.end(),
+                             [](QObject *o) { return o->objectName().startsWith(u"FileToolbar."); }),
+                 button);
     }
 }
 

@@ -242,7 +242,8 @@ QString TestMainForm::StopName(const QWidget *focus)
         return QStringLiteral("<none>");
     if (Window().PreviewWindow->isAncestorOf(focus))
         return QStringLiteral("PreviewWindow");
-    if (auto *button = qobject_cast<const QToolButton *>(focus); button && button->defaultAction())
+    if (auto *button = qobject_cast<const QToolButton *>(focus);
+        button && button->objectName().isEmpty() && button->defaultAction())
         return button->defaultAction()->objectName();
     return focus->objectName();
 }

@@ -2,10 +2,11 @@
 // window, for a look by eye.
 //   tovel_window_shot OUT.png [FILE] [--select LABEL] [--rename NEW] [--save-as PATH]
 //                     [--reopen LABEL] [--size WxH] [--about ABOUT.png]
-//                     [--keys "Tab Down F2 ..."] [--type TEXT] [--shot STEP.png]
+//                     [--keys "Tab Down F2 ..."] [--type TEXT] [--shot STEP.png] [--page N]
 // Steps run in the order given; dialogs take their answers from the steps. --keys presses
 // keys as the keyboard would, each followed by a report of where the focus is; --type types
-// text into the focused control; --shot saves a picture of the window as it is then.
+// text into the focused control; --shot saves a picture of the window as it is then; --page
+// presses the page button of page N.
 
 #include "model/StyleObject.h"
 #include "support/ScriptedPrompts.h"
@@ -15,6 +16,7 @@
 #include "ui/main/SystemDesktop.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -83,6 +85,9 @@ int main(int argc, char *argv[])
             const auto found = window.StyleList->findItems(value, Qt::MatchExactly);
             if (!found.isEmpty())
                 window.StyleList->setCurrentItem(found.constFirst());
+        } else if (step == QLatin1String("--page")) {
+            if (QAction *button = window.PageButton(value.toInt()))
+                button->trigger();
         } else if (step == QLatin1String("--rename")) {
             window.AfterLabelEdit(value);
             window.StyleList->currentItem()->setText(0, value);

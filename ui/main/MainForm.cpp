@@ -46,27 +46,33 @@ const QString kAppPathsKey =
 constexpr int kKeyRole = Qt::UserRole;
 
 
-// The file toolbar's buttons in order; a button without a key is a separator. The tooltip
-// is also the button's name for screen readers, since the buttons show no caption.
+// The file toolbar's buttons in order; a button without a key is a separator. Each button
+// runs the menu item's own action, so the two are enabled together. The tooltip is also the
+// button's name for screen readers, since the buttons show no caption.
 struct FileButton
 {
     const char *key;
+    const char *menuItem;
     const char *icon;
     const char *tooltip;
 };
 
 const FileButton kFileButtons[] = {
-    {"New", "New", QT_TRANSLATE_NOOP("MainForm", "New stylesheet")},
-    {"Open", "Open", QT_TRANSLATE_NOOP("MainForm", "Open stylesheet or HTML file")},
-    {"Save", "Save", QT_TRANSLATE_NOOP("MainForm", "Save stylesheet")},
-    {nullptr, nullptr, nullptr},
-    {"AddStyle", "NewStyle", QT_TRANSLATE_NOOP("MainForm", "Add style")},
-    {"RemoveStyle", "RemoveStyle", QT_TRANSLATE_NOOP("MainForm", "Remove style")},
-    {nullptr, nullptr, nullptr},
-    {"Preview", "Preview", QT_TRANSLATE_NOOP("MainForm", "Preview style in browser")},
-    {nullptr, nullptr, nullptr},
-    {"Help", "Help", QT_TRANSLATE_NOOP("MainForm", "TovelStyle Help")},
+    {"New", "NewFileItem", "New", QT_TRANSLATE_NOOP("MainForm", "New stylesheet")},
+    {"Open", "OpenFileItem", "Open", QT_TRANSLATE_NOOP("MainForm", "Open stylesheet or HTML file")},
+    {"Save", "SaveFileItem", "Save", QT_TRANSLATE_NOOP("MainForm", "Save stylesheet")},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"AddStyle", "NewStyleItem", "NewStyle", QT_TRANSLATE_NOOP("MainForm", "Add style")},
+    {"RemoveStyle", "RemoveStyleItem", "RemoveStyle",
+     QT_TRANSLATE_NOOP("MainForm", "Remove style")},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"Preview", "PreviewStyleItem", "Preview",
+     QT_TRANSLATE_NOOP("MainForm", "Preview style in browser")},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"Help", "HelpItem", "Help", QT_TRANSLATE_NOOP("MainForm", "TovelStyle Help")},
 };
+
+const QString kToolbarPrefix = QStringLiteral("FileToolbar.");
 
 QString Title()
 {
@@ -99,8 +105,9 @@ MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Document
     setWindowIcon(ProgramIcon::Icon());
     setFont(WindowFont());
     setAcceptDrops(true);
-    CreateControls();
+    // The menus first: the file toolbar's buttons run their actions.
     CreateMenus();
+    CreateControls();
     SetTabOrder();
     // A keyboard user starts in the list.
     StyleList->setFocus(Qt::OtherFocusReason);
@@ -223,13 +230,12 @@ void MainForm::CreateFileToolbar()
             FileToolbar->addSeparator();
             continue;
         }
-        const QString key = QString::fromLatin1(button.key);
-        QAction *action = FileToolbar->addAction(ToolbarIcons::Icon(QString::fromLatin1(button.icon)),
-                                                 QString());
-        action->setObjectName(QStringLiteral("FileToolbar.") + key);
+        QAction *action = Action(QString::fromLatin1(button.menuItem));
+        action->setIcon(ToolbarIcons::Icon(QString::fromLatin1(button.icon)));
         action->setToolTip(tr(button.tooltip));
-        connect(action, &QAction::triggered, this, [this, key] { FileToolbarClick(key); });
+        FileToolbar->addAction(action);
         QWidget *tool = FileToolbar->widgetForAction(action);
+        tool->setObjectName(kToolbarPrefix + QString::fromLatin1(button.key));
         tool->setAccessibleName(action->toolTip());
         // Toolbar buttons take no focus by default; here Tab stops on them like on any control.
         tool->setFocusPolicy(Qt::TabFocus);
@@ -386,6 +392,15 @@ void MainForm::Load()
 
 QAction *MainForm::Action(const QString &name) const
 {
+    // A file toolbar button by its key runs its menu item's action.
+    if (name.startsWith(kToolbarPrefix)) {
+        const QString key = name.mid(kToolbarPrefix.size());
+        for (const FileButton &button : kFileButtons) {
+            if (button.key && key == QLatin1String(button.key))
+                return findChild<QAction *>(QString::fromLatin1(button.menuItem));
+        }
+        return nullptr;
+    }
     return findChild<QAction *>(name);
 }
 
