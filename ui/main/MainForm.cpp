@@ -299,7 +299,8 @@ void MainForm::SetTabOrder()
     // pages are passed over while they are hidden.
     QList<QWidget *> panel;
     for (QWidget *control : StyleEditPanel->findChildren<QWidget *>()) {
-        if (control->focusPolicy() & Qt::TabFocus)
+        // A drop-down's list is a window of its own and takes no part.
+        if ((control->focusPolicy() & Qt::TabFocus) && control->window() == this)
             panel.append(control);
     }
     const auto place = [this](const QWidget *control) {
