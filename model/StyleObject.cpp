@@ -372,17 +372,52 @@ void StyleObject::ExpandFont()
 
 void StyleObject::ExpandBorder()
 {
-    QString v = TakeShorthand(u"border");
-    if (v.isEmpty())
+    const qsizetype at = IndexOfKey(u"border");
+    if (at < 0)
         return;
-    // Only the first width is kept; later width words are still taken out of the value.
-    for (QStringView word : {u"none", u"thin", u"medium", u"thick"}) {
-        if (TakeWord(v, word))
-            AddLonghand(u"border-width", word);
+    // A border is a width, a line style and a colour, each at most once and in any order.
+    // A value the program cannot take apart that way (two colours, a variable, a word it does
+    // not know) stays as it was written: split wrongly, it would be lost on saving.
+    QStringView width, style, color;
+    const QString value = Value(m_entries[size_t(at)]).toString();
+    qsizetype start = 0;
+    int depth = 0;
+    for (qsizetype k = 0; k <= value.size(); ++k) {
+        const QChar c = k < value.size() ? value[k] : QChar(u' ');
+        if (c == u'(')
+            ++depth;
+        else if (c == u')' && depth > 0)
+            --depth;
+        if (c != u' ' || depth > 0)
+            continue;
+        const QStringView word = QStringView(value).mid(start, k - start);
+        start = k + 1;
+        if (word.isEmpty())
+            continue;
+        if (word.contains(u"var(", Qt::CaseInsensitive) || word.contains(u"env(", Qt::CaseInsensitive))
+            return;
+        QStringView *slot = &color;
+        if (StartsSize(word) || word.startsWith(u"calc(", Qt::CaseInsensitive))
+            slot = &width;
+        for (QStringView name : {u"thin", u"medium", u"thick"}) {
+            if (EqualsNoCase(word, name))
+                slot = &width;
+        }
+        for (QStringView name : {u"none", u"hidden", u"dotted", u"dashed", u"solid", u"double",
+                                 u"groove", u"ridge", u"inset", u"outset"}) {
+            if (EqualsNoCase(word, name))
+                slot = &style;
+        }
+        if (!slot->isEmpty())
+            return;
+        *slot = word;
     }
-    if (StartsSize(v))
-        AddLonghand(u"border-width", TakeUpToSpace(v));
-    const QStringView color = TrimSpaces(v);
+    const QString taken = TakeShorthand(u"border");
+    Q_UNUSED(taken);
+    if (!width.isEmpty())
+        AddLonghand(u"border-width", width);
+    if (!style.isEmpty())
+        AddLonghand(u"border-style", style);
     if (!color.isEmpty())
         AddLonghand(u"border-color", color);
 }

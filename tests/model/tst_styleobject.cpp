@@ -154,8 +154,16 @@ void TestStyleObject::parse_data()
     row("border width only", "div {border: 1px}", "div", {"border-width:1px"});
     row("border word width", "div {border: thin #000080}", "div",
         {"border-width:thin", "border-color:#000080"});
-    row("border first width kept", "div {border: thick 2px solid blue}", "div",
-        {"border-width:thick", "border-color:solid blue"});
+    row("border width, style and colour", "div {border: 1px solid #ff8000}", "div",
+        {"border-width:1px", "border-style:solid", "border-color:#ff8000"});
+    row("border in any order", "div {border: dashed RGB(1, 2, 3) thick}", "div",
+        {"border-width:thick", "border-style:dashed", "border-color:RGB(1, 2, 3)"});
+    row("border none is a style", "div {border: none}", "div", {"border-style:none"});
+    // Values that cannot be taken apart stay whole: split, they would be lost on saving.
+    row("border with two widths stays", "div {border: thick 2px solid blue}", "div",
+        {"border:thick 2px solid blue"});
+    row("border with variables stays", "div {border: var(--w) solid var(--c)}", "div",
+        {"border:var(--w) solid var(--c)"});
 
     row("background full", "body {background: #ffffff url(back.gif) no-repeat fixed top left}",
         "body",
@@ -187,9 +195,12 @@ void TestStyleObject::parse_data()
         "ul",
         {"list-style-position:outside", "list-style-image:url(dot.png)",
          "list-style-type:lower-roman"});
-    row("border colour from border then split", "td {border: 1px a b c d}", "td",
-        {"border-width:1px", "border-top-color:a", "border-right-color:b",
-         "border-bottom-color:c", "border-left-color:d"});
+    // A border takes one colour; four are no border a browser reads, and stay as written.
+    row("border with four colours stays", "td {border: 1px a b c d}", "td",
+        {"border:1px a b c d"});
+    row("border colour from a four-sided border-color", "td {border-color: a b c d}", "td",
+        {"border-top-color:a", "border-right-color:b", "border-bottom-color:c",
+         "border-left-color:d"});
 }
 
 void TestStyleObject::parse()
