@@ -69,6 +69,7 @@ private Q_SLOTS:
     void rawCssPendingEdit();
     void moreInfoLinks();
     void toolbarAndMenuShareTheirActions();
+    void blocksAreShownEditedAndRemoved();
 
 private:
     void Open(const QByteArray &css);
@@ -368,6 +369,56 @@ void TestEditorPanel::toolbarAndMenuShareTheirActions()
                              [](QObject *o) { return o->objectName().startsWith(u"FileToolbar."); }),
                  button);
     }
+}
+
+void TestEditorPanel::blocksAreShownEditedAndRemoved()
+{
+    Open("a {color: red}\n@media print {\n  a {color: black}\n}\n"
+         "@font-face {font-family: A}\n@font-face {font-family: B}\n");
+    QStringList labels;
+    for (int i = 0; i < Window().StyleList->topLevelItemCount(); ++i)
+        labels.append(Window().StyleList->topLevelItem(i)->text(0));
+    QCOMPARE(labels, (QStringList{"@font-face", "@font-face (2)", "@media print", "a"}));
+
+    // A block shows its text in the code view and on the raw page; the other pages stay shut.
+    Select(QStringLiteral("@media print"));
+    QCOMPARE(State().CurrentStyle, nullptr);
+    QCOMPARE(Window().CodeBox->toPlainText(), QStringLiteral("@media print {\n  a {color: black}\n}"));
+    QCOMPARE(Panel().VisiblePage(), 6);
+    for (int page = 1; page <= 5; ++page)
+        QVERIFY(!Window().PageButton(page)->isEnabled());
+    QVERIFY(!Window().Action(QStringLiteral("RenameStyleItem"))->isEnabled());
+    RawCssPage &raw = *Panel().RawCss;
+    QCOMPARE(raw.AllStylesBox->toPlainText(), Window().CodeBox->toPlainText());
+    QVERIFY(ReadBytes(State().PreviewFilePath).contains("Sample of @media print"));
+
+    // Text that is not one block is refused, and the block stays as it was.
+    raw.AllStylesBox->setPlainText(QStringLiteral("@media print { a {color: blue}"));
+    raw.UpdateAllStylesButton->click();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Exclamation);
+    QVERIFY(State().CurrentStyleSheet->Blocks().contains(
+        QStringLiteral("@media print {\n  a {color: black}\n}")));
+    QVERIFY(!State().DocumentModified);
+
+    // One balanced block replaces it, and is saved where it stood.
+    raw.AllStylesBox->setPlainText(QStringLiteral("@media screen {\n  a {color: blue}\n}"));
+    raw.UpdateAllStylesButton->click();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(State().DocumentModified);
+    QCOMPARE(Window().SelectedNode()->text(0), QStringLiteral("@media screen"));
+    m_program->DocumentOperations.SaveDocument();
+    QCOMPARE(ReadBytes(m_temp->filePath(QStringLiteral("doc.css"))),
+             QByteArray("a  {\ncolor:\tred;\n}\n\n@media screen {\n  a {color: blue}\n}\n\n"
+                        "@font-face {font-family: A}\n\n@font-face {font-family: B}\n"));
+
+    // Remove takes a block away like a style.
+    Select(QStringLiteral("@font-face (2)"));
+    m_prompts.answers = {Prompts::Answer::Yes};
+    Window().Action(QStringLiteral("RemoveStyleItem"))->trigger();
+    QCOMPARE(State().CurrentStyleSheet->Blocks(),
+             (QStringList{"@media screen {\n  a {color: blue}\n}", "@font-face {font-family: A}"}));
+    QCOMPARE(Window().StyleList->findItems(QStringLiteral("@font-face (2)"), Qt::MatchExactly).size(), 0);
 }
 
 QTEST_MAIN(TestEditorPanel)

@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QHash>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -44,6 +45,8 @@ namespace {
 const QString kAppPathsKey =
     QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
 constexpr int kKeyRole = Qt::UserRole;
+// A block's node carries its place among the stylesheet's blocks; a style's node carries -1.
+constexpr int kBlockRole = Qt::UserRole + 1;
 
 
 // The file toolbar's buttons in order; a button without a key is a separator. Each button
@@ -102,6 +105,7 @@ MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Document
 {
     setWindowTitle(Title());
     m_styleIcon = ToolbarIcons::Icon(QStringLiteral("Style"));
+    m_blockIcon = ToolbarIcons::Icon(QStringLiteral("Block"));
     setWindowIcon(ProgramIcon::Icon());
     setFont(WindowFont());
     setAcceptDrops(true);
@@ -269,6 +273,7 @@ void MainForm::CreateEditPanel()
         m_state.DocumentModified = true;
     });
     connect(raw, &RawCssPage::Cancelled, this, &MainForm::UpdateSelection);
+    connect(raw, &RawCssPage::BlockApplied, this, &MainForm::ApplyBlock);
 }
 
 void MainForm::SetStyleCommandsForPendingEdit()
@@ -442,11 +447,38 @@ QTreeWidgetItem *MainForm::AddNode(const QString &selector)
 {
     auto *node = new QTreeWidgetItem(QStringList{selector});
     node->setData(0, kKeyRole, selector);
+    node->setData(0, kBlockRole, -1);
     // Long selectors are cut short in the list; the tooltip shows them whole.
     node->setToolTip(0, selector);
     node->setIcon(0, m_styleIcon); // one shared picture for every entry
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     return node;
+}
+
+QList<QTreeWidgetItem *> MainForm::BlockNodes() const
+{
+    // Each block under its opening text; repeated ones ("@font-face") are numbered in the
+    // order they stand in the stylesheet.
+    QList<QTreeWidgetItem *> nodes;
+    QHash<QString, int> seen;
+    const QStringList blocks = m_state.CurrentStyleSheet->Blocks();
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const QString opening = StyleSheetObject::BlockOpening(blocks[i]);
+        const int repeat = ++seen[opening];
+        const QString label =
+            repeat == 1 ? opening : opening + QStringLiteral(" (%1)").arg(repeat);
+        auto *node = new QTreeWidgetItem(QStringList{label});
+        node->setData(0, kBlockRole, int(i));
+        node->setToolTip(0, label);
+        node->setIcon(0, m_blockIcon);
+        nodes.append(node);
+    }
+    return nodes;
+}
+
+int MainForm::BlockOf(const QTreeWidgetItem *node)
+{
+    return node ? node->data(0, kBlockRole).toInt() : -1;
 }
 
 void MainForm::UpdateStyleList()
@@ -461,6 +493,7 @@ void MainForm::UpdateStyleList()
     nodes.reserve(qsizetype(styles.size()));
     for (const StyleObject *style : styles)
         nodes.append(AddNode(style->Selector()));
+    nodes += BlockNodes();
     StyleList->addTopLevelItems(nodes);
     StyleList->setSortingEnabled(true);
     StyleList->show();
@@ -477,6 +510,11 @@ void MainForm::UpdateSelection()
 {
     const QScopedValueRollback<bool> updating(m_updating, true);
     QTreeWidgetItem *node = SelectedNode();
+    m_currentBlock = BlockOf(node);
+    if (m_currentBlock >= 0) {
+        ShowBlock(node);
+        return;
+    }
     if (!node) {
         Panel->ShowPage(0);
         for (int page = 1; page <= 6; ++page)
@@ -508,6 +546,56 @@ void MainForm::UpdateSelection()
     CodeBox->setPlainText(styleCurrent ? m_state.CurrentStyle->Code() : QString());
     LoadEditors();
     PreviewPage::ShowStylePreview(m_state, this);
+}
+
+void MainForm::ShowBlock(QTreeWidgetItem *node)
+{
+    // A block is edited as text only: its own page shows, the property pages stay shut.
+    if (StyleList->currentItem() != node)
+        StyleList->setCurrentItem(node, 0, QItemSelectionModel::NoUpdate);
+    m_state.CurrentStyle = nullptr;
+    for (int page = 1; page <= 5; ++page)
+        PageButton(page)->setEnabled(false);
+    PageButton(6)->setEnabled(true);
+    Panel->ShowPage(6);
+    StyleMenu->setEnabled(true);
+    for (const char *name : {"NewStyleItem", "RemoveStyleItem", "PreviewStyleItem"})
+        Action(QString::fromLatin1(name))->setEnabled(true);
+    Action(QStringLiteral("RenameStyleItem"))->setEnabled(false);
+    const QString block = m_state.CurrentStyleSheet->Blocks().value(m_currentBlock);
+    CodeBox->setPlainText(block);
+    PreviewTimer->stop();
+    Panel->RawCss->LoadBlock(block);
+    // The sample page, in the browser's own look: a block styles no sample.
+    StyleObject sample;
+    sample.setSelector(StyleSheetObject::BlockOpening(block));
+    const QScopedValueRollback<StyleObject *> current(m_state.CurrentStyle, &sample);
+    PreviewPage::ShowStylePreview(m_state, this);
+}
+
+void MainForm::ApplyBlock(const QString &typed)
+{
+    QString text = typed;
+    if (m_state.DocumentLineBreaks == LineBreaks::CrLf)
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (!m_state.CurrentStyleSheet->setBlock(m_currentBlock, text)) {
+        m_prompts.Message(tr("This text is not one complete block.  Check that it begins with "
+                             "its heading, that every \"{\" has its \"}\", and that nothing "
+                             "follows the last one."),
+                          Prompts::Icon::Exclamation, Prompts::Buttons::Ok, Title());
+        return;
+    }
+    m_state.DocumentModified = true;
+    // The opening text may have changed: the list is rebuilt and the block selected again.
+    const int block = m_currentBlock;
+    UpdateStyleList();
+    for (int i = 0; i < StyleList->topLevelItemCount(); ++i) {
+        if (BlockOf(StyleList->topLevelItem(i)) == block) {
+            StyleList->setCurrentItem(StyleList->topLevelItem(i));
+            break;
+        }
+    }
+    UpdateSelection();
 }
 
 void MainForm::LoadEditors()
@@ -625,13 +713,21 @@ bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
 
 void MainForm::RemoveStyle()
 {
-    if (!m_state.CurrentStyle)
+    if (!m_state.CurrentStyle && m_currentBlock < 0)
         return;
     if (m_prompts.Message(tr("Are you sure you wish to permanently remove this style from the "
                              "stylesheet?"),
                           Prompts::Icon::Question, Prompts::Buttons::YesNo, Title(),
                           Prompts::Answer::No) != Prompts::Answer::Yes)
         return;
+    if (m_currentBlock >= 0) {
+        m_state.CurrentStyleSheet->RemoveBlock(m_currentBlock);
+        m_currentBlock = -1;
+        UpdateStyleList();
+        UpdateSelection();
+        m_state.DocumentModified = true;
+        return;
+    }
     const QString selector = m_state.CurrentStyle->Selector();
     m_state.CurrentStyle = nullptr;
     m_state.CurrentStyleSheet->Remove(selector);

@@ -136,6 +136,11 @@ private:
     void SelectedNodeChanged();
     void LoadEditors();
     void SetStyleCommandsForPendingEdit();
+    // The blocks of the stylesheet as list nodes, and the block a node stands for (-1: none).
+    QList<QTreeWidgetItem *> BlockNodes() const;
+    static int BlockOf(const QTreeWidgetItem *node);
+    void ShowBlock(QTreeWidgetItem *node);
+    void ApplyBlock(const QString &text);
     QTreeWidgetItem *AddNode(const QString &selector);
 
     AppState &m_state;
@@ -144,6 +149,8 @@ private:
     Documents &m_documents;
     StyleListDelegate *m_listDelegate = nullptr;
     QIcon m_styleIcon;
+    QIcon m_blockIcon;
+    int m_currentBlock = -1; // the block selected in the list, when a block is
     QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down
     bool m_updating = false;
     int m_editPanelWidth = 0;

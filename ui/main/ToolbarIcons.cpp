@@ -153,6 +153,15 @@ const std::map<QString, Painter> &Painters()
              p.drawLine(5, 6, 11, 6);
              p.drawLine(5, 9, 9, 9);
          }},
+        // A block: braces around a smaller rule.
+        {QStringLiteral("Block"),
+         [](QPainter &p) {
+             p.setPen(kInk);
+             p.setBrush(kPaper);
+             p.drawRect(QRectF(1.5, 2.5, 13, 11));
+             p.setBrush(kYellow);
+             p.drawRect(QRectF(4.5, 5.5, 7, 5));
+         }},
     };
     return painters;
 }

@@ -5,7 +5,7 @@
 
 // The 16 x 16 pictures of the toolbars and the style list, drawn by the program: "Text", "Box",
 // "Background", "Position", "Misc", "Other", "TovelPalette", "New", "Open", "Save", "NewStyle",
-// "RemoveStyle", "Preview", "Help" and "Style". An unknown key gives an empty icon.
+// "RemoveStyle", "Preview", "Help", "Style" and "Block". An unknown key gives an empty icon.
 namespace ToolbarIcons {
 
 QIcon Icon(const QString &key);

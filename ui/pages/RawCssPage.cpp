@@ -81,6 +81,7 @@ void RawCssPage::Load()
     const StyleObject *style = m_state.CurrentStyle;
     if (!style)
         return;
+    m_block = false;
     {
         const QScopedValueRollback<bool> loading(m_loading, true);
         AllStylesBox->setPlainText(DeclarationText(*style));
@@ -105,8 +106,22 @@ void RawCssPage::AllStylesBoxChange()
     setRawCssDirty(true);
 }
 
+void RawCssPage::LoadBlock(const QString &text)
+{
+    m_block = true;
+    {
+        const QScopedValueRollback<bool> loading(m_loading, true);
+        AllStylesBox->setPlainText(text);
+    }
+    setRawCssDirty(false);
+}
+
 void RawCssPage::UpdateClick()
 {
+    if (m_block) {
+        Q_EMIT BlockApplied(AllStylesBox->toPlainText());
+        return;
+    }
     StyleObject *style = m_state.CurrentStyle;
     if (!style)
         return;
@@ -118,7 +133,8 @@ void RawCssPage::UpdateClick()
 
 void RawCssPage::CancelClick()
 {
-    Load();
+    if (!m_block)
+        Load();
     Q_EMIT Cancelled();
 }
 

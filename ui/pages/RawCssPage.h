@@ -39,6 +39,9 @@ public:
     // Shows the current style's declarations and ends any pending edit. With no current style
     // nothing changes, a pending edit included.
     void Load();
+    // Shows the whole text of a block (an at-rule or a nesting rule) instead, and ends any
+    // pending edit. Update then reports the text with BlockApplied; no style is touched.
+    void LoadBlock(const QString &text);
 
     bool RawCssDirty() const { return m_rawCssDirty; }
 
@@ -51,6 +54,9 @@ Q_SIGNALS:
     // The box's text, as it was applied to the current style.
     void Applied(const QString &text);
     void Cancelled();
+    // The box's text, to replace the block shown; the window checks it and loads the page
+    // again when it takes it.
+    void BlockApplied(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -68,5 +74,6 @@ private:
     AppState &m_state;
     bool m_rawCssDirty = false;
     bool m_loading = false; // the page is filling the box itself
+    bool m_block = false;   // a block's text is showing, not a style's declarations
     QPointer<QWidget> m_window; // where keys that no control took arrive
 };
