@@ -70,6 +70,7 @@ private Q_SLOTS:
     void moreInfoLinks();
     void toolbarAndMenuShareTheirActions();
     void blocksAreShownEditedAndRemoved();
+    void editThroughEveryPageSaveAndReopen();
 
 private:
     void Open(const QByteArray &css);
@@ -419,6 +420,52 @@ void TestEditorPanel::blocksAreShownEditedAndRemoved()
     QCOMPARE(State().CurrentStyleSheet->Blocks(),
              (QStringList{"@media screen {\n  a {color: blue}\n}", "@font-face {font-family: A}"}));
     QCOMPARE(Window().StyleList->findItems(QStringLiteral("@font-face (2)"), Qt::MatchExactly).size(), 0);
+}
+
+void TestEditorPanel::editThroughEveryPageSaveAndReopen()
+{
+    // A real web page: one edit on each page, saved, opened again.
+    const QString path = m_temp->filePath(QStringLiteral("404.html"));
+    WriteBytes(path, ReadBytes(QStringLiteral(TOVEL_FIXTURES "/h5bp-404.html")));
+    m_program->DocumentOperations.OpenDocument(path);
+    Select(QStringLiteral("p"));
+    const auto typeInto = [](PropertyEditor *editor, const QString &value) {
+        QVERIFY(editor->setProperty("Value", value));
+        editor->setChecked(true);
+    };
+    typeInto(Panel().StyleText[1], QStringLiteral("14px"));
+    CSSText *borderWidth = nullptr;
+    for (CSSText *child : Panel().StyleBorder->StyleText) {
+        if (child->AttributeName() == QLatin1String("border-width"))
+            borderWidth = child;
+    }
+    QVERIFY(borderWidth);
+    typeInto(borderWidth, QStringLiteral("2px"));
+    typeInto(Panel().StyleColor[1], QStringLiteral("#ff8000"));
+    typeInto(Panel().StyleText[8], QStringLiteral("5px"));
+    typeInto(Panel().StyleText[15], QStringLiteral("help"));
+    Window().PageButton(6)->trigger();
+    RawCssPage &raw = *Panel().RawCss;
+    raw.AllStylesBox->setPlainText(raw.AllStylesBox->toPlainText() + QStringLiteral("\nz-index: 3;"));
+    raw.UpdateAllStylesButton->click();
+    QVERIFY(State().DocumentModified);
+    m_program->DocumentOperations.SaveDocument();
+    QVERIFY(!State().DocumentModified);
+
+    m_program->DocumentOperations.OpenDocument(path);
+    Select(QStringLiteral("p"));
+    const StyleObject *style = State().CurrentStyle;
+    QVERIFY(style);
+    const std::pair<const char16_t *, const char *> expected[] = {
+        {u"font-size", "14px"}, {u"border-width", "2px"}, {u"background-color", "#ff8000"},
+        {u"left", "5px"},       {u"cursor", "help"},      {u"z-index", "3"},
+        {u"width", "280px"},    {u"margin", "0 auto"}};
+    for (const auto &[name, value] : expected)
+        QCOMPARE(style->Style(name), QString::fromLatin1(value));
+    const QByteArray saved = ReadBytes(path);
+    QVERIFY(saved.contains("<title>Page Not Found</title>"));
+    QVERIFY(saved.contains("@media only screen and (max-width: 280px)"));
+    QVERIFY(!saved.contains('\r'));
 }
 
 QTEST_MAIN(TestEditorPanel)
