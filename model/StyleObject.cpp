@@ -430,11 +430,17 @@ void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
     // The value is copied out, since the sides are added to the same text it lives in.
     const QString value = Value(m_entries[size_t(i)]).toString();
     // Exactly three spaces make four sides; a doubled space leaves an empty side, and such a
-    // value is kept as it was written.
+    // value is kept as it was written. A space inside parentheses parts no sides: the four
+    // numbers of "rgba(0, 0, 0, 0.5)" are one colour.
     qsizetype cuts[3] = {};
     int spaces = 0;
+    int depth = 0;
     for (qsizetype k = 0; k < value.size(); ++k) {
-        if (value[k] != u' ')
+        if (value[k] == u'(')
+            ++depth;
+        else if (value[k] == u')' && depth > 0)
+            --depth;
+        if (value[k] != u' ' || depth > 0)
             continue;
         if (spaces == 3)
             return;

@@ -141,6 +141,11 @@ void TestStyleObject::parse_data()
         {"margin-top:1px", "margin-right:2px", "margin-bottom:3px", "margin-left:4px"});
     row("two sides stay", "div {margin: 1px 2px}", "div", {"margin:1px 2px"});
     row("doubled space stays", "div {padding: 1px  2px 3px}", "div", {"padding:1px  2px 3px"});
+    row("one colour with spaces stays", "div {border-color: rgba(0, 0, 0, 0.15)}", "div",
+        {"border-color:rgba(0, 0, 0, 0.15)"});
+    row("four sides of functions", "div {margin: var(--a) calc(1px + 2px) 0 auto}", "div",
+        {"margin-top:var(--a)", "margin-right:calc(1px + 2px)", "margin-bottom:0",
+         "margin-left:auto"});
     row("explicit side wins", "div {margin: 1px 2px 3px 4px; margin-top: 9px}", "div",
         {"margin-top:9px", "margin-right:2px", "margin-bottom:3px", "margin-left:4px"});
     row("explicit side before", "div {padding-left:0; padding: 1 2 3 4}", "div",
