@@ -1,5 +1,7 @@
 #include "model/StyleObject.h"
 
+#include <initializer_list>
+
 #include "model/QuickSort.h"
 #include "model/StyleSheetObject.h"
 #include "model/TextHelpers.h"
@@ -31,14 +33,53 @@ bool StartsSize(QStringView v)
 
 // Splits v at its first space: returns the text before it, and leaves the text after it in v
 // (empty when there is no space).
-QString TakeUpToSpace(QString &v)
+// The words of a shorthand's value, split at blanks outside parentheses and quotes, so that
+// "rgb(1, 2, 3)" or "url(a b.gif)" stays one word.
+std::vector<QStringView> ValueWords(QStringView v)
 {
-    const qsizetype space = v.indexOf(u' ');
-    if (space < 0)
-        return std::exchange(v, QString());
-    QString head = v.left(space);
-    v.remove(0, space + 1);
-    return head;
+    std::vector<QStringView> words;
+    int depth = 0;
+    QChar quote;
+    qsizetype start = 0;
+    for (qsizetype k = 0; k <= v.size(); ++k) {
+        const QChar c = k < v.size() ? v[k] : QChar(u' ');
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'"' || c == u'\'')
+            quote = c;
+        else if (c == u'(')
+            ++depth;
+        else if (c == u')' && depth > 0)
+            --depth;
+        if (c != u' ' || (depth > 0 && k < v.size()))
+            continue;
+        if (k > start)
+            words.push_back(v.mid(start, k - start));
+        start = k + 1;
+    }
+    return words;
+}
+
+bool IsOneOf(QStringView word, std::initializer_list<QStringView> names)
+{
+    for (QStringView name : names) {
+        if (EqualsNoCase(word, name))
+            return true;
+    }
+    return false;
+}
+
+// A value no section takes apart: a variable, an importance mark, a keyword for the whole
+// property. Split, it would change its meaning or be lost on saving.
+bool KeptWhole(QStringView v)
+{
+    if (v.contains(u"var(", Qt::CaseInsensitive) || v.contains(u"env(", Qt::CaseInsensitive)
+        || v.contains(u'!'))
+        return true;
+    return IsOneOf(TrimSpaces(v), {u"inherit", u"initial", u"unset", u"revert"});
 }
 
 // Character-code comparison of a and b, each followed by the character end.
@@ -353,19 +394,63 @@ void StyleObject::ExpandShorthands()
 
 void StyleObject::ExpandFont()
 {
-    QString v = TakeShorthand(u"font");
-    if (v.isEmpty())
+    const qsizetype at = IndexOfKey(u"font");
+    if (at < 0)
         return;
-    if (TakeWord(v, u"bold"))
+    // Weight, style and variant words, the size (with a line height after a slash), then the
+    // family. Any other form (a system font, a word the editors have no place for) stays whole.
+    const QString value = Value(m_entries[size_t(at)]).toString();
+    if (value.isEmpty() || KeptWhole(value))
+        return;
+    const std::vector<QStringView> words = ValueWords(value);
+    QStringView weight, style, variant, size;
+    qsizetype familyStart = -1;
+    for (const QStringView word : words) {
+        if (!size.isEmpty()) {
+            // Two numbers ("400 1rem") are a weight the editors have no place for, then a size.
+            if (StartsSize(word))
+                return;
+            familyStart = word.data() - value.data();
+            break;
+        }
+        if (EqualsNoCase(word, u"bold") && weight.isEmpty())
+            weight = word;
+        else if (EqualsNoCase(word, u"italic") && style.isEmpty())
+            style = word;
+        else if (EqualsNoCase(word, u"small-caps") && variant.isEmpty())
+            variant = word;
+        else if (StartsSize(word))
+            size = word;
+        else if (weight.isEmpty() && style.isEmpty() && variant.isEmpty())
+            break; // the family alone, as in "font: Arial"
+        else
+            return;
+    }
+    if (!weight.isEmpty() || !style.isEmpty() || !variant.isEmpty() || !size.isEmpty()) {
+        if (size.isEmpty() && words.size() > size_t(!weight.isEmpty() + !style.isEmpty() + !variant.isEmpty()))
+            return; // words after the style words but no size
+    } else if (IsOneOf(TrimSpaces(value), {u"caption", u"icon", u"menu", u"message-box",
+                                            u"small-caption", u"status-bar"})) {
+        return;
+    }
+    const QString taken = TakeShorthand(u"font");
+    Q_UNUSED(taken);
+    if (!weight.isEmpty())
         AddLonghand(u"font-weight", u"bold");
-    if (TakeWord(v, u"italic"))
+    if (!style.isEmpty())
         AddLonghand(u"font-style", u"italic");
-    if (TakeWord(v, u"small-caps"))
+    if (!variant.isEmpty())
         AddLonghand(u"font-variant", u"small-caps");
-    // A line height after a slash stays with the size.
-    if (StartsSize(v))
-        AddLonghand(u"font-size", TakeUpToSpace(v));
-    const QStringView family = TrimSpaces(v);
+    if (!size.isEmpty()) {
+        const qsizetype slash = size.indexOf(u'/');
+        AddLonghand(u"font-size", slash < 0 ? size : size.left(slash));
+        if (slash >= 0 && slash + 1 < size.size())
+            AddLonghand(u"line-height", size.mid(slash + 1));
+    }
+    const QStringView family = size.isEmpty() && weight.isEmpty() && style.isEmpty()
+                                       && variant.isEmpty()
+                                   ? TrimSpaces(value)
+                                   : (familyStart < 0 ? QStringView() : TrimSpaces(QStringView(value).mid(familyStart)));
     if (!family.isEmpty())
         AddLonghand(u"font-family", family);
 }
@@ -461,95 +546,94 @@ void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
 
 void StyleObject::ExpandBackground()
 {
-    QString v = TakeShorthand(u"background");
-    if (v.isEmpty())
+    const qsizetype at = IndexOfKey(u"background");
+    if (at < 0)
         return;
-    // no-repeat goes first so that its "repeat" is not found again.
-    for (QStringView word : {u"no-repeat", u"repeat-x", u"repeat-y", u"repeat"}) {
-        if (TakeWord(v, word))
-            AddLonghand(u"background-repeat", word);
+    // Repeat, attachment, an image, position words and one colour; any other form (a size
+    // after a slash, lengths as positions, several colours or images) stays whole.
+    const QString value = Value(m_entries[size_t(at)]).toString();
+    if (value.isEmpty() || KeptWhole(value))
+        return;
+    QStringView repeat, attachment, image, color, vertical, horizontal;
+    int centers = 0;
+    for (const QStringView word : ValueWords(value)) {
+        QStringView *slot = nullptr;
+        if (IsOneOf(word, {u"no-repeat", u"repeat-x", u"repeat-y", u"repeat"}))
+            slot = &repeat;
+        else if (IsOneOf(word, {u"scroll", u"fixed"}))
+            slot = &attachment;
+        else if (word.startsWith(u"url(", Qt::CaseInsensitive) && word.endsWith(u')'))
+            slot = &image;
+        else if (IsOneOf(word, {u"top", u"bottom"}))
+            slot = &vertical;
+        else if (IsOneOf(word, {u"left", u"right"}))
+            slot = &horizontal;
+        else if (EqualsNoCase(word, u"center") && centers < 2) {
+            ++centers;
+            continue;
+        } else if (!StartsSize(word) && !word.contains(u'/') && !word.contains(u"gradient(")
+                   && word.count(u'(') == word.count(u')'))
+            slot = &color;
+        if (!slot || !slot->isEmpty())
+            return;
+        *slot = word;
     }
-    if (TakeWord(v, u"scroll"))
-        AddLonghand(u"background-attachment", u"scroll");
-    if (TakeWord(v, u"fixed"))
-        AddLonghand(u"background-attachment", u"fixed");
-    const QString url = TakeUrl(v);
-    if (!url.isEmpty())
-        AddLonghand(u"background-image", url);
-
+    const QString taken = TakeShorthand(u"background");
+    Q_UNUSED(taken);
+    if (!repeat.isEmpty())
+        AddLonghand(u"background-repeat", repeat.toString().toLower());
+    if (!attachment.isEmpty())
+        AddLonghand(u"background-attachment", attachment.toString().toLower());
+    if (!image.isEmpty())
+        AddLonghand(u"background-image", image);
     // The vertical word always comes first.
-    QString position;
-    if (TakeWord(v, u"top"))
-        position = QStringLiteral("top");
-    else if (TakeWord(v, u"bottom"))
-        position = QStringLiteral("bottom");
-    bool horizontal = true;
-    if (TakeWord(v, u"left"))
-        position += QStringLiteral(" left");
-    else if (TakeWord(v, u"right"))
-        position += QStringLiteral(" right");
-    else
-        horizontal = false;
+    QString position = vertical.toString().toLower();
+    if (!horizontal.isEmpty())
+        position += u' ' + horizontal.toString().toLower();
     position = TrimSpaces(position).toString();
-    if (TakeWord(v, u"center")) {
-        if (TakeWord(v, u"center"))
-            position = QStringLiteral("center center");
-        else if (horizontal)
-            position = TrimSpaces(QStringLiteral("center ") + position).toString();
-        else
-            position = TrimSpaces(position + QStringLiteral(" center")).toString();
-    }
+    if (centers == 2)
+        position = QStringLiteral("center center");
+    else if (centers == 1 && !horizontal.isEmpty())
+        position = TrimSpaces(QStringLiteral("center ") + position).toString();
+    else if (centers == 1)
+        position = TrimSpaces(position + QStringLiteral(" center")).toString();
     if (!position.isEmpty())
         AddLonghand(u"background-position", position);
-
-    const QStringView color = TrimSpaces(v);
     if (!color.isEmpty())
         AddLonghand(u"background-color", color);
 }
 
 void StyleObject::ExpandListStyle()
 {
-    QString v = TakeShorthand(u"list-style");
-    if (v.isEmpty())
+    const qsizetype at = IndexOfKey(u"list-style");
+    if (at < 0)
         return;
-    if (TakeWord(v, u"inside"))
-        AddLonghand(u"list-style-position", u"inside");
-    if (TakeWord(v, u"outside"))
-        AddLonghand(u"list-style-position", u"outside");
-    const QString url = TakeUrl(v);
-    if (!url.isEmpty())
-        AddLonghand(u"list-style-image", url);
-    for (QStringView word : {u"none", u"disc", u"circle", u"square", u"decimal", u"lower-roman",
-                             u"upper-roman", u"lower-alpha", u"upper-alpha"}) {
-        if (TakeWord(v, word))
-            AddLonghand(u"list-style-type", word);
+    // A position, an image and a type; any other word keeps the value whole.
+    const QString value = Value(m_entries[size_t(at)]).toString();
+    if (value.isEmpty() || KeptWhole(value))
+        return;
+    QStringView position, image, type;
+    for (const QStringView word : ValueWords(value)) {
+        QStringView *slot = nullptr;
+        if (IsOneOf(word, {u"inside", u"outside"}))
+            slot = &position;
+        else if (word.startsWith(u"url(", Qt::CaseInsensitive) && word.endsWith(u')'))
+            slot = &image;
+        else if (IsOneOf(word, {u"none", u"disc", u"circle", u"square", u"decimal",
+                                u"lower-roman", u"upper-roman", u"lower-alpha", u"upper-alpha"}))
+            slot = &type;
+        if (!slot || !slot->isEmpty())
+            return;
+        *slot = word;
     }
-}
-
-bool StyleObject::TakeWord(QString &text, QStringView word)
-{
-    if (text.isEmpty())
-        return false;
-    const qsizetype at = IndexOfNoCase(text, word);
-    if (at < 0)
-        return false;
-    text.remove(at, word.size());
-    text = TrimSpaces(text).toString();
-    return true;
-}
-
-QString StyleObject::TakeUrl(QString &text)
-{
-    const qsizetype at = IndexOfNoCase(text, u"url(");
-    if (at < 0)
-        return QString();
-    const qsizetype close = text.indexOf(u')', at + 1);
-    if (close < 0)
-        return QString();
-    QString url = text.mid(at, close - at + 1);
-    text.remove(at, close - at + 1);
-    text = TrimSpaces(text).toString();
-    return url;
+    const QString taken = TakeShorthand(u"list-style");
+    Q_UNUSED(taken);
+    if (!position.isEmpty())
+        AddLonghand(u"list-style-position", position.toString().toLower());
+    if (!image.isEmpty())
+        AddLonghand(u"list-style-image", image);
+    if (!type.isEmpty())
+        AddLonghand(u"list-style-type", type.toString().toLower());
 }
 
 void StyleObject::AddFourSides(QStringView pattern, const QStringView (&values)[4])

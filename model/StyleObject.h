@@ -101,8 +101,6 @@ private:
     void ExpandBackground();
     void ExpandListStyle();
 
-    static bool TakeWord(QString &text, QStringView word);
-    static QString TakeUrl(QString &text);
     void AddFourSides(QStringView pattern, const QStringView (&values)[4]);
 
     qsizetype IndexOfKey(QStringView key) const;

@@ -132,8 +132,15 @@ void TestStyleObject::parse_data()
     row("font size only", "p {font: 12px}", "p", {"font-size:12px"});
     row("font longhand kept", "p {font-weight: normal; font: bold 10pt Arial}", "p",
         {"font-weight:normal", "font-size:10pt", "font-family:Arial"});
-    row("font line height stays with size", "p {font: small-caps 12px/14px serif}", "p",
-        {"font-variant:small-caps", "font-size:12px/14px", "font-family:serif"});
+    // A size with a line height after a slash is two attributes: "12px/14px" is no font size.
+    row("font line height is its own attribute", "p {font: small-caps 12px/14px serif}", "p",
+        {"font-variant:small-caps", "font-size:12px", "line-height:14px", "font-family:serif"});
+    // Forms the editors have no place for stay whole: split, they would be lost on saving.
+    row("font keyword stays", "p {font: inherit}", "p", {"font:inherit"});
+    row("font with an unknown weight stays", "p {font: 400 1rem/1.5 sans-serif}", "p",
+        {"font:400 1rem/1.5 sans-serif"});
+    row("family word holding a style word", "p {font: 12px Kobold}", "p",
+        {"font-size:12px", "font-family:Kobold"});
     row("font family only", "p {font: Arial}", "p", {"font-family:Arial"});
     row("empty font kept", "p {font:}", "p", {"font:"});
 
@@ -191,13 +198,20 @@ void TestStyleObject::parse_data()
     row("background url case kept", "b {background: URL(A.GIF) repeat-y scroll}", "b",
         {"background-repeat:repeat-y", "background-attachment:scroll",
          "background-image:URL(A.GIF)"});
-    row("background url without close", "b {background: url(a.gif}", "b",
-        {"background-color:url(a.gif"});
+    row("background url without close stays", "b {background: url(a.gif}", "b",
+        {"background:url(a.gif"});
+    row("background with a size stays",
+        "b {background: transparent var(--x) center/1em auto no-repeat}", "b",
+        {"background:transparent var(--x) center/1em auto no-repeat"});
+    row("background url holding position words", "b {background: url(top-left.png) repeat-x}",
+        "b", {"background-image:url(top-left.png)", "background-repeat:repeat-x"});
 
     row("list style", "ul {list-style: square inside}", "ul",
         {"list-style-type:square", "list-style-position:inside"});
-    row("list style leftovers dropped", "ul {list-style: url(dot.png) outside lower-roman junk}",
-        "ul",
+    row("list style with an unknown word stays",
+        "ul {list-style: url(dot.png) outside lower-roman junk}", "ul",
+        {"list-style:url(dot.png) outside lower-roman junk"});
+    row("list style parts", "ul {list-style: url(dot.png) outside lower-roman}", "ul",
         {"list-style-position:outside", "list-style-image:url(dot.png)",
          "list-style-type:lower-roman"});
     // A border takes one colour; four are no border a browser reads, and stay as written.
