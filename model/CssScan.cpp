@@ -78,9 +78,4 @@ qsizetype AtRuleEnd(QStringView text, qsizetype at)
     });
 }
 
-bool HoldsBlock(QStringView text)
-{
-    return Walk(text, 0, [](qsizetype, QChar c) { return c == u'{'; }) >= 0;
-}
-
 } // namespace CssScan

@@ -28,7 +28,4 @@ qsizetype MatchingBrace(QStringView text, qsizetype open);
 // -1 when there is neither.
 qsizetype AtRuleEnd(QStringView text, qsizetype at);
 
-// True when the text holds a "{" outside strings and comments.
-bool HoldsBlock(QStringView text);
-
 } // namespace CssScan

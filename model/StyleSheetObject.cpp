@@ -471,7 +471,10 @@ void StyleSheetObject::SetAsideVerbatimParts(QString &text)
         const qsizetype close = indexOutsideComments(u'}', open + 1);
         if (close < 0)
             break;
-        if (HoldsBlock(t.mid(open + 1, close - open - 1))) {
+        // Any "{" in the body counts, even one in quotes: the rule reader would take it into a
+        // declaration, where the written text could no longer be read back the same way.
+        const qsizetype inner = indexOutsideComments(u'{', open + 1);
+        if (inner >= 0 && inner < close) {
             const qsizetype match = MatchingBrace(t, open);
             if (match < 0) {
                 keepTrailer(start);

@@ -362,6 +362,11 @@ void TestStyleSheet::keptAsWritten_data()
         << QStringLiteral("@-webkit-keyframes x { from {a:1} to {a:2} } a { color: red; &:hover { color: blue } }")
         << QStringLiteral("@-webkit-keyframes x { from {a:1} to {a:2} }\r\n\r\n"
                           "a { color: red; &:hover { color: blue } }\r\n");
+    // A brace in quotes is still a brace to the rule reader; the rule is kept whole, so the
+    // written text reads back the same however its declarations are sorted.
+    QTest::newRow("brace in quotes keeps a rule whole")
+        << plain << crLf << QStringLiteral("a {content: \"{\"} c {y:1}")
+        << QStringLiteral("c  {\r\ny:\t1;\r\n}\r\n\r\na {content: \"{\"}\r\n");
     QTest::newRow("block left open at the end")
         << plain << crLf << QStringLiteral("a {x:1} @media print { b {y:2}\r\n")
         << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\n@media print { b {y:2}\r\n");
