@@ -403,20 +403,30 @@ void StyleSheetObject::SetAsideVerbatimParts(QString &text)
 
     // After a comment that never ends, the rule reader removes no comment: the rest is text.
     bool comments = true;
+    // The next comment opener at or after a position, found once and kept while the search
+    // has not passed it, so that every search stays one pass over the text.
+    qsizetype nextOpener = -2; // not looked for yet
+    const auto openerFrom = [&](qsizetype from) {
+        if (nextOpener == -2 || (nextOpener >= 0 && nextOpener < from))
+            nextOpener = t.indexOf(u"/*", from);
+        return nextOpener;
+    };
     const auto indexOutsideComments = [&](QChar c, qsizetype from) {
-        for (qsizetype i = from; i < n; ++i) {
-            if (comments && opensComment(i)) {
-                const qsizetype after = SkipComment(t, i);
-                if (after >= 0) {
-                    i = after - 1;
-                    continue;
-                }
+        for (qsizetype i = from;;) {
+            const qsizetype hit = t.indexOf(c, i);
+            if (hit < 0 || !comments)
+                return hit;
+            const qsizetype opener = openerFrom(i);
+            if (opener < 0 || opener > hit)
+                return hit;
+            const qsizetype after = SkipComment(t, opener);
+            if (after < 0) {
+                // A comment that never ends is text, and so is everything after it.
                 comments = false;
+                return hit;
             }
-            if (t[i] == c)
-                return i;
+            i = after;
         }
-        return qsizetype(-1);
     };
     const auto keepTrailer = [&](qsizetype start) {
         qsizetype end = n;
