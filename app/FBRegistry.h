@@ -43,6 +43,13 @@ public:
 
     bool IsOpen() const { return m_open; }
     static QString StoreFolder();
+    // The key under which programs register their paths: followed by a program's file name,
+    // its default value is that program's full path.
+    static QString AppPathsKey()
+    {
+        return QStringLiteral(
+            "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
+    }
 
 private:
     bool m_open = false;

@@ -42,8 +42,6 @@
 
 namespace {
 
-const QString kAppPathsKey =
-    QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
 constexpr int kKeyRole = Qt::UserRole;
 // A block's node carries its place among the stylesheet's blocks; a style's node carries -1.
 constexpr int kBlockRole = Qt::UserRole + 1;
@@ -383,7 +381,7 @@ void MainForm::Load()
         // The default value of the program's application-paths key names the program, so
         // other programs can find it; the key closes when the registry object goes.
         FBRegistry registry;
-        registry.setRootPath(kAppPathsKey + QStringLiteral("TovelStyle.exe"));
+        registry.setRootPath(FBRegistry::AppPathsKey() + QStringLiteral("TovelStyle.exe"));
         registry.setValue(QString(),
                           QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
     }

@@ -19,9 +19,7 @@
 
 namespace {
 
-const QString kPaletteKey = QStringLiteral(
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\"
-    "TovelPalette.exe");
+const QString kPaletteKey = FBRegistry::AppPathsKey() + QStringLiteral("TovelPalette.exe");
 
 // The palette, row by row, eight colours a row. #C0E0FF stands in it twice.
 const char *const kPaletteColors[] = {
