@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
 
 #include <memory>
 
+class QFile;
 class StyleSheetObject;
 class StyleObject;
 

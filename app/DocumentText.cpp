@@ -1,5 +1,7 @@
 #include "app/DocumentText.h"
 
+#include "model/TextHelpers.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -49,28 +51,20 @@ int Windows1252Byte(char16_t c)
     return -1;
 }
 
-void AppendCssEscape(QByteArray &out, char32_t codePoint)
-{
-    out += '\\';
-    out += QByteArray::number(uint(codePoint), 16).toUpper();
-    out += ' ';
-}
-
 QByteArray EncodeWindows1252(const QString &text)
 {
     QByteArray out;
     out.reserve(text.size());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
-        const int byte = Windows1252Byte(c);
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < text.size(); i += units) {
+        const char32_t c = TextHelpers::CodePointAt(text, i, units);
+        const int byte = units == 1 ? Windows1252Byte(char16_t(c)) : -1;
         if (byte >= 0) {
             out += char(byte);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            AppendCssEscape(out, QChar::surrogateToUcs4(c, text.at(i + 1).unicode()));
-            ++i;
         } else {
-            AppendCssEscape(out, c);
+            out += '\\';
+            out += QByteArray::number(uint(c), 16).toUpper();
+            out += ' ';
         }
     }
     return out;

@@ -4,6 +4,7 @@
 #include "app/Documents.h"
 #include "app/DocumentWindow.h"
 #include "model/StyleObject.h"
+#include "model/TextHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,25 +35,13 @@ void MoveBaseBeforeStyles(QString &page)
     page.insert(head + kHead.size(), QStringView(kBaseLine).chopped(2));
 }
 
-// The code point that starts at i, and how many UTF-16 units it takes.
-char32_t CodePointAt(const QString &text, qsizetype i, qsizetype &units)
-{
-    const char16_t c = text.at(i).unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-        units = 2;
-        return QChar::surrogateToUcs4(c, text.at(i + 1).unicode());
-    }
-    units = 1;
-    return c;
-}
-
 QString EscapeHtml(const QString &text)
 {
     QString out;
     out.reserve(text.size() + 16);
     qsizetype units = 1;
     for (qsizetype i = 0; i < text.size(); i += units) {
-        const char32_t c = CodePointAt(text, i, units);
+        const char32_t c = TextHelpers::CodePointAt(text, i, units);
         switch (c) {
         case '&': out += QLatin1String("&amp;"); break;
         case '<': out += QLatin1String("&lt;"); break;
@@ -77,7 +66,7 @@ QString EscapeStyleBlock(const QString &text)
     out.reserve(text.size() + 16);
     qsizetype units = 1;
     for (qsizetype i = 0; i < text.size(); i += units) {
-        const char32_t c = CodePointAt(text, i, units);
+        const char32_t c = TextHelpers::CodePointAt(text, i, units);
         if (c == '<' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('/'))
             out += QLatin1String("<\\");
         else if (c > 0x7F)

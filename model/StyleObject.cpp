@@ -1,13 +1,12 @@
 #include "model/StyleObject.h"
 
-#include <initializer_list>
-
 #include "model/QuickSort.h"
 #include "model/StyleSheetObject.h"
 #include "model/TextHelpers.h"
 
 #include <QSet>
 
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 
@@ -311,6 +310,16 @@ QString StyleObject::TakeShorthand(QStringView name)
     return value;
 }
 
+QString StyleObject::ShorthandValue(QStringView name) const
+{
+    const qsizetype i = IndexOfKey(name);
+    if (i < 0)
+        return QString();
+    // A copy: the longhands are added to the same text the value lives in.
+    const QString value = Value(m_entries[size_t(i)]).toString();
+    return KeptWhole(value) ? QString() : value;
+}
+
 void StyleObject::AddLonghand(QStringView name, QStringView value)
 {
     if (IndexOfKey(name) >= 0)
@@ -394,18 +403,14 @@ void StyleObject::ExpandShorthands()
 
 void StyleObject::ExpandFont()
 {
-    const qsizetype at = IndexOfKey(u"font");
-    if (at < 0)
-        return;
     // Weight, style and variant words, the size (with a line height after a slash), then the
     // family. Any other form (a system font, a word the editors have no place for) stays whole.
-    const QString value = Value(m_entries[size_t(at)]).toString();
-    if (value.isEmpty() || KeptWhole(value))
+    const QString value = ShorthandValue(u"font");
+    if (value.isEmpty())
         return;
-    const std::vector<QStringView> words = ValueWords(value);
     QStringView weight, style, variant, size;
     qsizetype familyStart = -1;
-    for (const QStringView word : words) {
+    for (const QStringView word : ValueWords(value)) {
         if (!size.isEmpty()) {
             // Two numbers ("400 1rem") are a weight the editors have no place for, then a size.
             if (StartsSize(word))
@@ -421,20 +426,17 @@ void StyleObject::ExpandFont()
             variant = word;
         else if (StartsSize(word))
             size = word;
-        else if (weight.isEmpty() && style.isEmpty() && variant.isEmpty())
-            break; // the family alone, as in "font: Arial"
-        else
+        else if (!weight.isEmpty() || !style.isEmpty() || !variant.isEmpty())
+            return; // a family after the style words needs a size between them
+        else if (IsOneOf(value, {u"caption", u"icon", u"menu", u"message-box", u"small-caption",
+                                 u"status-bar"}))
             return;
+        else {
+            familyStart = 0; // the family alone, as in "font: Arial"
+            break;
+        }
     }
-    if (!weight.isEmpty() || !style.isEmpty() || !variant.isEmpty() || !size.isEmpty()) {
-        if (size.isEmpty() && words.size() > size_t(!weight.isEmpty() + !style.isEmpty() + !variant.isEmpty()))
-            return; // words after the style words but no size
-    } else if (IsOneOf(TrimSpaces(value), {u"caption", u"icon", u"menu", u"message-box",
-                                            u"small-caption", u"status-bar"})) {
-        return;
-    }
-    const QString taken = TakeShorthand(u"font");
-    Q_UNUSED(taken);
+    TakeShorthand(u"font");
     if (!weight.isEmpty())
         AddLonghand(u"font-weight", u"bold");
     if (!style.isEmpty())
@@ -447,58 +449,32 @@ void StyleObject::ExpandFont()
         if (slash >= 0 && slash + 1 < size.size())
             AddLonghand(u"line-height", size.mid(slash + 1));
     }
-    const QStringView family = size.isEmpty() && weight.isEmpty() && style.isEmpty()
-                                       && variant.isEmpty()
-                                   ? TrimSpaces(value)
-                                   : (familyStart < 0 ? QStringView() : TrimSpaces(QStringView(value).mid(familyStart)));
-    if (!family.isEmpty())
-        AddLonghand(u"font-family", family);
+    if (familyStart >= 0)
+        AddLonghand(u"font-family", QStringView(value).mid(familyStart));
 }
 
 void StyleObject::ExpandBorder()
 {
-    const qsizetype at = IndexOfKey(u"border");
-    if (at < 0)
-        return;
     // A border is a width, a line style and a colour, each at most once and in any order.
     // A value the program cannot take apart that way (two colours, a variable, a word it does
     // not know) stays as it was written: split wrongly, it would be lost on saving.
+    const QString value = ShorthandValue(u"border");
+    if (value.isEmpty())
+        return;
     QStringView width, style, color;
-    const QString value = Value(m_entries[size_t(at)]).toString();
-    qsizetype start = 0;
-    int depth = 0;
-    for (qsizetype k = 0; k <= value.size(); ++k) {
-        const QChar c = k < value.size() ? value[k] : QChar(u' ');
-        if (c == u'(')
-            ++depth;
-        else if (c == u')' && depth > 0)
-            --depth;
-        if (c != u' ' || depth > 0)
-            continue;
-        const QStringView word = QStringView(value).mid(start, k - start);
-        start = k + 1;
-        if (word.isEmpty())
-            continue;
-        if (word.contains(u"var(", Qt::CaseInsensitive) || word.contains(u"env(", Qt::CaseInsensitive))
-            return;
+    for (const QStringView word : ValueWords(value)) {
         QStringView *slot = &color;
-        if (StartsSize(word) || word.startsWith(u"calc(", Qt::CaseInsensitive))
+        if (StartsSize(word) || word.startsWith(u"calc(", Qt::CaseInsensitive)
+            || IsOneOf(word, {u"thin", u"medium", u"thick"}))
             slot = &width;
-        for (QStringView name : {u"thin", u"medium", u"thick"}) {
-            if (EqualsNoCase(word, name))
-                slot = &width;
-        }
-        for (QStringView name : {u"none", u"hidden", u"dotted", u"dashed", u"solid", u"double",
-                                 u"groove", u"ridge", u"inset", u"outset"}) {
-            if (EqualsNoCase(word, name))
-                slot = &style;
-        }
+        else if (IsOneOf(word, {u"none", u"hidden", u"dotted", u"dashed", u"solid", u"double",
+                                u"groove", u"ridge", u"inset", u"outset"}))
+            slot = &style;
         if (!slot->isEmpty())
             return;
         *slot = word;
     }
-    const QString taken = TakeShorthand(u"border");
-    Q_UNUSED(taken);
+    TakeShorthand(u"border");
     if (!width.isEmpty())
         AddLonghand(u"border-width", width);
     if (!style.isEmpty())
@@ -514,45 +490,28 @@ void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
         return;
     // The value is copied out, since the sides are added to the same text it lives in.
     const QString value = Value(m_entries[size_t(i)]).toString();
-    // Exactly three spaces make four sides; a doubled space leaves an empty side, and such a
-    // value is kept as it was written. A space inside parentheses parts no sides: the four
-    // numbers of "rgba(0, 0, 0, 0.5)" are one colour.
-    qsizetype cuts[3] = {};
-    int spaces = 0;
-    int depth = 0;
-    for (qsizetype k = 0; k < value.size(); ++k) {
-        if (value[k] == u'(')
-            ++depth;
-        else if (value[k] == u')' && depth > 0)
-            --depth;
-        if (value[k] != u' ' || depth > 0)
-            continue;
-        if (spaces == 3)
-            return;
-        cuts[spaces++] = k;
-    }
-    if (spaces != 3)
+    // Exactly four words, one blank between each two, make four sides; a doubled blank leaves
+    // an empty side, and such a value is kept as it was written. A blank inside parentheses
+    // parts no sides: the four numbers of "rgba(0, 0, 0, 0.5)" are one colour.
+    const std::vector<QStringView> words = ValueWords(value);
+    if (words.size() != 4)
         return;
-    const QStringView v = value;
-    const QStringView sides[4] = {v.left(cuts[0]), v.mid(cuts[0] + 1, cuts[1] - cuts[0] - 1),
-                                  v.mid(cuts[1] + 1, cuts[2] - cuts[1] - 1), v.mid(cuts[2] + 1)};
-    for (QStringView side : sides) {
-        if (side.isEmpty())
-            return;
-    }
+    qsizetype letters = 0;
+    for (QStringView word : words)
+        letters += word.size();
+    if (letters + 3 != value.size())
+        return;
+    const QStringView sides[4] = {words[0], words[1], words[2], words[3]};
     RemoveEntry(size_t(i));
     AddFourSides(pattern, sides);
 }
 
 void StyleObject::ExpandBackground()
 {
-    const qsizetype at = IndexOfKey(u"background");
-    if (at < 0)
-        return;
     // Repeat, attachment, an image, position words and one colour; any other form (a size
     // after a slash, lengths as positions, several colours or images) stays whole.
-    const QString value = Value(m_entries[size_t(at)]).toString();
-    if (value.isEmpty() || KeptWhole(value))
+    const QString value = ShorthandValue(u"background");
+    if (value.isEmpty())
         return;
     QStringView repeat, attachment, image, color, vertical, horizontal;
     int centers = 0;
@@ -578,8 +537,7 @@ void StyleObject::ExpandBackground()
             return;
         *slot = word;
     }
-    const QString taken = TakeShorthand(u"background");
-    Q_UNUSED(taken);
+    TakeShorthand(u"background");
     if (!repeat.isEmpty())
         AddLonghand(u"background-repeat", repeat.toString().toLower());
     if (!attachment.isEmpty())
@@ -605,12 +563,9 @@ void StyleObject::ExpandBackground()
 
 void StyleObject::ExpandListStyle()
 {
-    const qsizetype at = IndexOfKey(u"list-style");
-    if (at < 0)
-        return;
     // A position, an image and a type; any other word keeps the value whole.
-    const QString value = Value(m_entries[size_t(at)]).toString();
-    if (value.isEmpty() || KeptWhole(value))
+    const QString value = ShorthandValue(u"list-style");
+    if (value.isEmpty())
         return;
     QStringView position, image, type;
     for (const QStringView word : ValueWords(value)) {
@@ -626,8 +581,7 @@ void StyleObject::ExpandListStyle()
             return;
         *slot = word;
     }
-    const QString taken = TakeShorthand(u"list-style");
-    Q_UNUSED(taken);
+    TakeShorthand(u"list-style");
     if (!position.isEmpty())
         AddLonghand(u"list-style-position", position.toString().toLower());
     if (!image.isEmpty())

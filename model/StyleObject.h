@@ -92,6 +92,9 @@ private:
     // Removes and returns the value of a shorthand read from text; empty when it is missing
     // or has no value.
     QString TakeShorthand(QStringView name);
+    // A shorthand's value for a section to take apart; empty when it is missing, empty, or a
+    // value that stays whole (a variable, an importance mark, a keyword for the whole property).
+    QString ShorthandValue(QStringView name) const;
     // Appends name:value unless the attribute is already there.
     void AddLonghand(QStringView name, QStringView value);
 

@@ -440,6 +440,8 @@ void StyleSheetObject::SetAsideVerbatimParts(QString &text)
         kept.push_back({start, close + 1});
     };
 
+    // The "{" after a rule's body, found while looking into the body: the next rule's opening.
+    qsizetype nextOpen = -1;
     for (;;) {
         for (;;) {
             pos = skipBlanks(pos);
@@ -475,7 +477,7 @@ void StyleSheetObject::SetAsideVerbatimParts(QString &text)
         }
         // A rule ends at the first "}" after its "{", as the rule reader takes it; one whose
         // body opens a block of its own is kept whole instead, to the brace that closes it.
-        const qsizetype open = indexOutsideComments(u'{', start);
+        const qsizetype open = nextOpen >= start ? nextOpen : indexOutsideComments(u'{', start);
         if (open < 0)
             break;
         const qsizetype close = indexOutsideComments(u'}', open + 1);
@@ -484,6 +486,7 @@ void StyleSheetObject::SetAsideVerbatimParts(QString &text)
         // Any "{" in the body counts, even one in quotes: the rule reader would take it into a
         // declaration, where the written text could no longer be read back the same way.
         const qsizetype inner = indexOutsideComments(u'{', open + 1);
+        nextOpen = inner;
         if (inner >= 0 && inner < close) {
             const qsizetype match = MatchingBrace(t, open);
             if (match < 0) {

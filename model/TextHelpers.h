@@ -17,6 +17,19 @@ inline QChar FoldChar(QChar c)
 
 QStringView TrimSpaces(QStringView text);
 
+// The code point that starts at i, a surrogate pair taken whole; units says how many UTF-16
+// units it takes (1 or 2).
+inline char32_t CodePointAt(QStringView text, qsizetype i, qsizetype &units)
+{
+    const char16_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(c, text[i + 1].unicode());
+    }
+    units = 1;
+    return c;
+}
+
 // The text with A-Z turned to a-z; shares the original when there is nothing to change.
 QString FoldKey(const QString &text);
 

@@ -276,16 +276,14 @@ void MainForm::CreateEditPanel()
 
 void MainForm::SetStyleCommandsForPendingEdit()
 {
-    // Nothing may change or leave the style while its text is being edited: the other pages,
-    // the Style menu (its actions themselves, whose shortcuts a disabled menu would still run)
-    // and the file toolbar's style buttons.
+    // Nothing may change or leave the style while its text is being edited: the other pages
+    // and the Style menu, its actions themselves (a disabled menu would still run their
+    // shortcuts), which the file toolbar's style buttons share.
     for (int page = 1; page <= 5; ++page)
         PageButton(page)->setEnabled(false);
     StyleMenu->setEnabled(false);
     for (QAction *action : StyleMenu->actions())
         action->setEnabled(false);
-    for (const char *name : {"FileToolbar.AddStyle", "FileToolbar.RemoveStyle", "FileToolbar.Preview"})
-        Action(QString::fromLatin1(name))->setEnabled(false);
 }
 
 void MainForm::SetTabOrder()
@@ -509,10 +507,7 @@ void MainForm::UpdateSelection()
     const QScopedValueRollback<bool> updating(m_updating, true);
     QTreeWidgetItem *node = SelectedNode();
     m_currentBlock = BlockOf(node);
-    if (m_currentBlock >= 0) {
-        ShowBlock(node);
-        return;
-    }
+    const bool block = m_currentBlock >= 0;
     if (!node) {
         Panel->ShowPage(0);
         for (int page = 1; page <= 6; ++page)
@@ -522,7 +517,12 @@ void MainForm::UpdateSelection()
         // The keyboard goes on from the selected entry, however it was selected.
         if (StyleList->currentItem() != node)
             StyleList->setCurrentItem(node, 0, QItemSelectionModel::NoUpdate);
-        if (!m_state.CurrentStyle) {
+        if (block) {
+            // A block is edited as text only: its own page shows, the property pages stay shut.
+            for (int page = 1; page <= 6; ++page)
+                PageButton(page)->setEnabled(page == 6);
+            Panel->ShowPage(6);
+        } else if (!m_state.CurrentStyle) {
             for (int page = 1; page <= 6; ++page)
                 PageButton(page)->setEnabled(true);
             Panel->ShowPage(1);
@@ -530,43 +530,30 @@ void MainForm::UpdateSelection()
             for (int page = 1; page <= 5; ++page)
                 PageButton(page)->setEnabled(true);
         }
-        m_state.CurrentStyle = m_state.CurrentStyleSheet->Style(NodeKey(node));
+        m_state.CurrentStyle = block ? nullptr : m_state.CurrentStyleSheet->Style(NodeKey(node));
     }
 
+    // The toolbar's style buttons run these same actions.
     const bool styleCurrent = m_state.CurrentStyle != nullptr;
     StyleMenu->setEnabled(true);
     Action(QStringLiteral("NewStyleItem"))->setEnabled(true);
-    Action(QStringLiteral("FileToolbar.AddStyle"))->setEnabled(true);
-    for (const char *name : {"FileToolbar.RemoveStyle", "FileToolbar.Preview", "RemoveStyleItem",
-                             "RenameStyleItem", "PreviewStyleItem"})
-        Action(QString::fromLatin1(name))->setEnabled(styleCurrent);
+    Action(QStringLiteral("RenameStyleItem"))->setEnabled(styleCurrent);
+    for (const char *name : {"RemoveStyleItem", "PreviewStyleItem"})
+        Action(QString::fromLatin1(name))->setEnabled(styleCurrent || block);
 
-    CodeBox->setPlainText(styleCurrent ? m_state.CurrentStyle->Code() : QString());
-    LoadEditors();
-    PreviewPage::ShowStylePreview(m_state, this);
-}
-
-void MainForm::ShowBlock(QTreeWidgetItem *node)
-{
-    // A block is edited as text only: its own page shows, the property pages stay shut.
-    if (StyleList->currentItem() != node)
-        StyleList->setCurrentItem(node, 0, QItemSelectionModel::NoUpdate);
-    m_state.CurrentStyle = nullptr;
-    for (int page = 1; page <= 5; ++page)
-        PageButton(page)->setEnabled(false);
-    PageButton(6)->setEnabled(true);
-    Panel->ShowPage(6);
-    StyleMenu->setEnabled(true);
-    for (const char *name : {"NewStyleItem", "RemoveStyleItem", "PreviewStyleItem"})
-        Action(QString::fromLatin1(name))->setEnabled(true);
-    Action(QStringLiteral("RenameStyleItem"))->setEnabled(false);
-    const QString block = m_state.CurrentStyleSheet->Blocks().value(m_currentBlock);
-    CodeBox->setPlainText(block);
+    if (!block) {
+        CodeBox->setPlainText(styleCurrent ? m_state.CurrentStyle->Code() : QString());
+        LoadEditors();
+        PreviewPage::ShowStylePreview(m_state, this);
+        return;
+    }
+    const QString text = m_state.CurrentStyleSheet->Blocks().value(m_currentBlock);
+    CodeBox->setPlainText(text);
     PreviewTimer->stop();
-    Panel->RawCss->LoadBlock(block);
+    Panel->RawCss->LoadBlock(text);
     // The sample page, in the browser's own look: a block styles no sample.
     StyleObject sample;
-    sample.setSelector(StyleSheetObject::BlockOpening(block));
+    sample.setSelector(StyleSheetObject::BlockOpening(text));
     const QScopedValueRollback<StyleObject *> current(m_state.CurrentStyle, &sample);
     PreviewPage::ShowStylePreview(m_state, this);
 }
@@ -777,21 +764,11 @@ void MainForm::PreviewInBrowser()
 
 void MainForm::FileToolbarClick(const QString &key)
 {
-    const QString command = key.toLower();
-    if (command == QLatin1String("new"))
-        FileNewCommand();
-    else if (command == QLatin1String("open"))
-        FileOpenCommand();
-    else if (command == QLatin1String("save"))
-        FileSaveCommand();
-    else if (command == QLatin1String("addstyle"))
-        NewStyle();
-    else if (command == QLatin1String("removestyle"))
-        RemoveStyle();
-    else if (command == QLatin1String("preview"))
-        PreviewInBrowser();
-    else if (command == QLatin1String("help"))
-        ShowHelp();
+    // A button by its key, in any letter case; any other key does nothing.
+    for (const FileButton &button : kFileButtons) {
+        if (button.key && key.compare(QLatin1String(button.key), Qt::CaseInsensitive) == 0)
+            Action(QString::fromLatin1(button.menuItem))->trigger();
+    }
 }
 
 void MainForm::FileNewCommand()

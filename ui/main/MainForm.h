@@ -139,7 +139,6 @@ private:
     // The blocks of the stylesheet as list nodes, and the block a node stands for (-1: none).
     QList<QTreeWidgetItem *> BlockNodes() const;
     static int BlockOf(const QTreeWidgetItem *node);
-    void ShowBlock(QTreeWidgetItem *node);
     void ApplyBlock(const QString &text);
     QTreeWidgetItem *AddNode(const QString &selector);
 

@@ -314,11 +314,7 @@ void EditorPanel::AlignmentClick(int index)
     }
     m_alignmentIndex = index;
     // A second click on the pressed button releases it and removes the alignment.
-    m_writeBack.UpdateStyle(QStringLiteral("text-align"),
-                            pressed ? JustifyCheck[size_t(index)]->property("Tag").toString()
-                                    : QString(),
-                            false);
-    Q_EMIT Edited();
+    WriteAlignment(pressed);
 }
 
 void EditorPanel::TextJustifyClick()
@@ -327,11 +323,12 @@ void EditorPanel::TextJustifyClick()
         return;
     // The buttons keep their looks; the box writes the alignment last clicked, which is the
     // first one after a load.
-    m_writeBack.UpdateStyle(
-        QStringLiteral("text-align"),
-        TextJustifyCheck->isChecked()
-            ? JustifyCheck[size_t(m_alignmentIndex)]->property("Tag").toString()
-            : QString(),
-        false);
+    WriteAlignment(TextJustifyCheck->isChecked());
+}
+
+void EditorPanel::WriteAlignment(bool aligned)
+{
+    const QString tag = JustifyCheck[size_t(m_alignmentIndex)]->property("Tag").toString();
+    m_writeBack.UpdateStyle(QStringLiteral("text-align"), aligned ? tag : QString(), false);
     Q_EMIT Edited();
 }

@@ -88,6 +88,8 @@ private:
     void CreateAlignment();
     void AlignmentClick(int index);
     void TextJustifyClick();
+    // Writes the alignment of the button last clicked, or removes it, as the user's edit.
+    void WriteAlignment(bool aligned);
 
     StyleWriteBack &m_writeBack;
     AppState &m_state;
