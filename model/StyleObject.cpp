@@ -4,7 +4,13 @@
 #include "model/StyleSheetObject.h"
 #include "model/TextHelpers.h"
 
+#include "model/CssScan.h"
+
+#include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 #include <initializer_list>
 #include <memory>
@@ -81,6 +87,81 @@ bool KeptWhole(QStringView v)
     return IsOneOf(TrimSpaces(v), {u"inherit", u"initial", u"unset", u"revert"});
 }
 
+// A word that is certainly one colour: a hexadecimal colour, a colour function, a colour name
+// or keyword. Anything else ("none", a length, an unknown word) is not placed as a colour.
+bool IsColour(QStringView word)
+{
+    if (word.startsWith(u'#')) {
+        const qsizetype digits = word.size() - 1;
+        if (digits != 3 && digits != 4 && digits != 6 && digits != 8)
+            return false;
+        return std::all_of(word.begin() + 1, word.end(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (FoldChar(c) >= u'a' && FoldChar(c) <= u'f');
+        });
+    }
+    for (QStringView function : {u"rgb(", u"rgba(", u"hsl(", u"hsla(", u"hwb(", u"lab(", u"lch(",
+                                 u"oklab(", u"oklch(", u"color("}) {
+        if (word.startsWith(function, Qt::CaseInsensitive) && word.endsWith(u')'))
+            return true;
+    }
+    static const QSet<QString> names = [] {
+        const char *const list[] = {
+            "transparent", "currentcolor", "aliceblue", "antiquewhite", "aqua", "aquamarine",
+            "azure", "beige", "bisque", "black", "blanchedalmond", "blue", "blueviolet", "brown",
+            "burlywood", "cadetblue", "chartreuse", "chocolate", "coral", "cornflowerblue",
+            "cornsilk", "crimson", "cyan", "darkblue", "darkcyan", "darkgoldenrod", "darkgray",
+            "darkgreen", "darkgrey", "darkkhaki", "darkmagenta", "darkolivegreen", "darkorange",
+            "darkorchid", "darkred", "darksalmon", "darkseagreen", "darkslateblue",
+            "darkslategray", "darkslategrey", "darkturquoise", "darkviolet", "deeppink",
+            "deepskyblue", "dimgray", "dimgrey", "dodgerblue", "firebrick", "floralwhite",
+            "forestgreen", "fuchsia", "gainsboro", "ghostwhite", "gold", "goldenrod", "gray",
+            "green", "greenyellow", "grey", "honeydew", "hotpink", "indianred", "indigo", "ivory",
+            "khaki", "lavender", "lavenderblush", "lawngreen", "lemonchiffon", "lightblue",
+            "lightcoral", "lightcyan", "lightgoldenrodyellow", "lightgray", "lightgreen",
+            "lightgrey", "lightpink", "lightsalmon", "lightseagreen", "lightskyblue",
+            "lightslategray", "lightslategrey", "lightsteelblue", "lightyellow", "lime",
+            "limegreen", "linen", "magenta", "maroon", "mediumaquamarine", "mediumblue",
+            "mediumorchid", "mediumpurple", "mediumseagreen", "mediumslateblue",
+            "mediumspringgreen", "mediumturquoise", "mediumvioletred", "midnightblue",
+            "mintcream", "mistyrose", "moccasin", "navajowhite", "navy", "oldlace", "olive",
+            "olivedrab", "orange", "orangered", "orchid", "palegoldenrod", "palegreen",
+            "paleturquoise", "palevioletred", "papayawhip", "peachpuff", "peru", "pink", "plum",
+            "powderblue", "purple", "rebeccapurple", "red", "rosybrown", "royalblue",
+            "saddlebrown", "salmon", "sandybrown", "seagreen", "seashell", "sienna", "silver",
+            "skyblue", "slateblue", "slategray", "slategrey", "snow", "springgreen", "steelblue",
+            "tan", "teal", "thistle", "tomato", "turquoise", "violet", "wheat", "white",
+            "whitesmoke", "yellow", "yellowgreen", "activeborder", "activecaption",
+            "appworkspace", "background", "buttonface", "buttonhighlight", "buttonshadow",
+            "buttontext", "captiontext", "graytext", "highlight", "highlighttext",
+            "inactiveborder", "inactivecaption", "inactivecaptiontext", "infobackground",
+            "infotext", "menu", "menutext", "scrollbar", "threeddarkshadow", "threedface",
+            "threedhighlight", "threedlightshadow", "threedshadow", "window", "windowframe",
+            "windowtext", "canvas", "canvastext", "linktext", "visitedtext", "activetext",
+            "buttonborder", "field", "fieldtext", "mark", "marktext", "accentcolor",
+            "accentcolortext"};
+        QSet<QString> set;
+        for (const char *name : list)
+            set.insert(QLatin1String(name));
+        return set;
+    }();
+    return names.contains(FoldKey(word.toString()));
+}
+
+// A comma outside parentheses: a list of layers or images, which no section takes apart.
+bool HasLayers(QStringView v)
+{
+    int depth = 0;
+    for (QChar c : v) {
+        if (c == u'(')
+            ++depth;
+        else if (c == u')' && depth > 0)
+            --depth;
+        else if (c == u',' && depth == 0)
+            return true;
+    }
+    return false;
+}
+
 // Character-code comparison of a and b, each followed by the character end.
 int CompareThenEnd(QStringView a, QStringView b, char16_t end)
 {
@@ -94,6 +175,45 @@ int CompareThenEnd(QStringView a, QStringView b, char16_t end)
     const char16_t na = a.size() == common ? end : pa[common].unicode();
     const char16_t nb = b.size() == common ? end : pb[common].unicode();
     return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
+enum Shorthand : unsigned {
+    kFont = 1u << 0,
+    kBorder = 1u << 1,
+    kBorderWidth = 1u << 2,
+    kBorderColor = 1u << 3,
+    kBorderStyle = 1u << 4,
+    kMargin = 1u << 5,
+    kPadding = 1u << 6,
+    kBackground = 1u << 7,
+    kListStyle = 1u << 8,
+};
+
+struct ShorthandName
+{
+    QStringView name;
+    unsigned bit;
+};
+constexpr ShorthandName kShorthands[] = {
+    {u"font", kFont},
+    {u"border", kBorder},
+    {u"border-width", kBorderWidth},
+    {u"border-color", kBorderColor},
+    {u"border-style", kBorderStyle},
+    {u"margin", kMargin},
+    {u"padding", kPadding},
+    {u"background", kBackground},
+    {u"list-style", kListStyle},
+};
+
+// The shorthand a lower-case attribute name is, as a bit; 0 for any other name.
+unsigned ShorthandBit(QStringView name)
+{
+    for (const ShorthandName &k : kShorthands) {
+        if (k.name.size() == name.size() && k.name == name)
+            return k.bit;
+    }
+    return 0;
 }
 
 } // namespace
@@ -154,11 +274,53 @@ void StyleObject::RemoveEntry(size_t i)
 
 qsizetype StyleObject::IndexOfKey(QStringView key) const
 {
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (EqualsNoCase(Key(m_entries[i]), key))
-            return qsizetype(i);
+    // Names other than custom properties are kept in lower case: the key is folded once and
+    // then compared exactly, from the end, where the value a browser uses stands.
+    QVarLengthArray<QChar, 64> folded;
+    QStringView wanted = key;
+    if (!key.startsWith(u"--")) {
+        const auto upper = std::find_if(key.begin(), key.end(), [](QChar c) {
+            return c.unicode() >= u'A' && c.unicode() <= u'Z';
+        });
+        if (upper != key.end()) {
+            folded.resize(key.size());
+            std::transform(key.begin(), key.end(), folded.begin(), FoldChar);
+            wanted = QStringView(folded.constData(), folded.size());
+        }
+    }
+    for (qsizetype i = qsizetype(m_entries.size()) - 1; i >= 0; --i) {
+        const Entry &e = m_entries[size_t(i)];
+        if (e.keyLength == wanted.size() && Key(e) == wanted)
+            return i;
     }
     return -1;
+}
+
+bool StyleObject::SameName(QStringView a, QStringView b)
+{
+    if (a.startsWith(u"--") || b.startsWith(u"--"))
+        return a == b;
+    return EqualsNoCase(a, b);
+}
+
+bool StyleObject::IsImportant(QStringView value)
+{
+    qsizetype end = value.size();
+    while (end > 0 && CssScan::IsBlank(value[end - 1]))
+        --end;
+    constexpr QStringView important = u"important";
+    if (end < important.size() + 1 || !EqualsNoCase(value.mid(end - important.size(), important.size()), important))
+        return false;
+    qsizetype i = end - important.size();
+    while (i > 0 && CssScan::IsBlank(value[i - 1]))
+        --i;
+    return i > 0 && value[i - 1] == u'!';
+}
+
+void StyleObject::RemoveAll(QStringView name)
+{
+    for (qsizetype i = IndexOfKey(name); i >= 0; i = IndexOfKey(name))
+        RemoveEntry(size_t(i));
 }
 
 QString StyleObject::Style(QStringView styleName) const
@@ -177,25 +339,23 @@ void StyleObject::setStyle(const QString &styleName, QStringView value)
         own = value.toString();
         value = own;
     }
-    const qsizetype i = IndexOfKey(styleName);
-    if (i >= 0)
-        RemoveEntry(size_t(i));
+    RemoveAll(styleName);
     const QStringView trimmed = TrimSpaces(value);
     if (trimmed.isEmpty())
         return;
-    const QString key = FoldKey(styleName);
-    const qsizetype start = AppendText(QStringView(key), u':', trimmed);
+    // Custom properties are case-sensitive: "--Brand" is not "--brand".
+    const QString name = styleName.startsWith(u"--") ? styleName : FoldKey(styleName);
+    const qsizetype start = AppendText(QStringView(name), u':', trimmed);
     const qsizetype colon = QStringView(m_text).mid(start).indexOf(u':');
-    m_entries.push_back({start, int(key.size() + 1 + trimmed.size()), int(styleName.size()),
-                         int(colon)});
+    m_entries.push_back({start, name.size() + 1 + trimmed.size(), name.size(), colon});
 }
 
 void StyleObject::setCode(QStringView text)
 {
-    const qsizetype open = text.indexOf(u'{');
+    const qsizetype open = CssScan::IndexOf(text, u'{');
     if (open < 0)
         return;
-    const qsizetype close = text.indexOf(u'}', open + 1);
+    const qsizetype close = CssScan::IndexOf(text, u'}', open + 1);
     if (close < 0)
         return;
     ReadRule(SelectorText(text.left(open)), text.mid(open + 1, close - open - 1));
@@ -203,99 +363,301 @@ void StyleObject::setCode(QStringView text)
 
 void StyleObject::setDeclarations(QStringView text)
 {
-    const qsizetype close = text.indexOf(u'}');
+    const qsizetype close = CssScan::IndexOf(text, u'}');
     ReadRule(m_selector, close < 0 ? text : text.left(close));
 }
 
-QString StyleObject::SelectorText(QStringView beforeBrace)
+namespace {
+
+// Whether a removed comment must leave a blank: the text on both sides would run together.
+bool NeedsBlank(const QChar *before, const QChar *after)
 {
-    if (!beforeBrace.contains(u'\t'))
-        return TrimSpaces(beforeBrace).toString();
-    return TrimSpaces(ReplaceAll(beforeBrace.toString(), u'\t', u' ')).toString();
+    const auto separates = [](QChar c) {
+        return CssScan::IsBlank(c) || QStringView(u"{}()[];:,").contains(c);
+    };
+    return before && after && !separates(*before) && !separates(*after);
 }
 
-void StyleObject::ReadRule(const QString &selector, QStringView body)
+} // namespace
+
+bool StyleObject::AppendFolded(QStringView text, QString &out, Tabs tabs)
+{
+    const qsizetype n = text.size();
+    const qsizetype base = out.size();
+    // Folding never lengthens a text: a comment is four characters at least and leaves one blank
+    // at most.
+    out.resize(base + n);
+    QChar *const begin = out.data() + base;
+    QChar *o = begin;
+    const QChar *d = text.data();
+    bool removed = false;
+    const auto copy = [&](qsizetype from, qsizetype to) {
+        o = std::copy(d + from, d + to, o);
+        return to;
+    };
+    for (qsizetype r = 0; r < n;) {
+        const QChar c = d[r];
+        const char16_t u = c.unicode();
+        if (u > u'/' && u != u'\\') {
+            *o++ = c;
+            ++r;
+            continue;
+        }
+        switch (u) {
+        case u'\r':
+            *o++ = QChar(u' ');
+            r += r + 1 < n && d[r + 1] == u'\n' ? 2 : 1;
+            break;
+        case u'\n':
+            *o++ = QChar(u' ');
+            ++r;
+            break;
+        case u'\t': {
+            // In a declaration a tab beside a blank goes; one between two words parts them.
+            const bool blankBefore = o == begin || CssScan::IsBlank(o[-1]);
+            const bool blankAfter = r + 1 >= n || CssScan::IsBlank(d[r + 1]);
+            if (tabs == Tabs::ToBlanks || !(blankBefore || blankAfter))
+                *o++ = QChar(u' ');
+            ++r;
+            break;
+        }
+        case u'/':
+            if (r + 1 < n && d[r + 1] == u'*') {
+                qsizetype after = CssScan::SkipComment(text, r);
+                if (after < 0)
+                    after = n; // a comment that never ends runs to the end
+                removed = true;
+                if (NeedsBlank(o == begin ? nullptr : o - 1, after < n ? d + after : nullptr))
+                    *o++ = QChar(u' ');
+                r = after;
+            } else {
+                *o++ = c;
+                ++r;
+            }
+            break;
+        case u'"':
+        case u'\'':
+            r = copy(r, CssScan::SkipString(text, r));
+            break;
+        case u'\\':
+            r = copy(r, CssScan::SkipEscape(text, r));
+            break;
+        case u'(':
+            r = CssScan::OpensUrl(text, r) ? copy(r, CssScan::SkipUrl(text, r)) : copy(r, r + 1);
+            break;
+        default:
+            *o++ = c;
+            ++r;
+            break;
+        }
+    }
+    out.truncate(base + (o - begin));
+    return removed;
+}
+
+QString StyleObject::SelectorText(QStringView beforeBrace, bool *removedComment)
+{
+    const auto needsFolding = [](QChar c) {
+        return c == u'\t' || c == u'\r' || c == u'\n' || c == u'/';
+    };
+    if (std::none_of(beforeBrace.begin(), beforeBrace.end(), needsFolding))
+        return TrimSpaces(beforeBrace).toString();
+    QString folded;
+    const bool removed = AppendFolded(beforeBrace, folded, Tabs::ToBlanks);
+    if (removedComment)
+        *removedComment = *removedComment || removed;
+    return TrimSpaces(folded).toString();
+}
+
+StyleObject::Reading StyleObject::ReadRule(const QString &selector, QStringView body)
 {
     m_entries.clear();
     m_text.clear();
     m_deadChars = 0;
     m_selector = selector;
+    Reading reading;
     if (body.isEmpty())
-        return;
-    ReadDeclarations(body);
-    ExpandShorthands();
+        return reading;
+    reading.removedComment = ReadDeclarations(body);
+    reading.shorthands = ExpandShorthands();
+    return reading;
 }
 
-void StyleObject::MergeRule(QStringView body)
+namespace {
+
+// The longhands a shorthand sets, and so resets when a later rule gives the shorthand.
+QStringList CoveredLonghands(QStringView shorthand)
 {
-    StyleObject later;
-    later.ReadRule(m_selector, body);
-    for (const Entry &e : later.m_entries) {
-        const QStringView value = later.Value(e);
-        if (!TrimSpaces(value).isEmpty())
-            setStyle(later.Key(e).toString(), value);
+    const auto fourSides = [](const QString &pattern) {
+        QStringList names;
+        for (const char *side : {"top", "right", "bottom", "left"})
+            names.append(QString(pattern).replace(u'x', QLatin1String(side)));
+        return names;
+    };
+    if (shorthand == u"font")
+        return {QStringLiteral("font-style"), QStringLiteral("font-variant"),
+                QStringLiteral("font-weight"), QStringLiteral("font-stretch"),
+                QStringLiteral("font-size"), QStringLiteral("line-height"),
+                QStringLiteral("font-family")};
+    if (shorthand == u"border") {
+        QStringList names = {QStringLiteral("border-width"), QStringLiteral("border-style"),
+                             QStringLiteral("border-color")};
+        for (const char *part : {"", "-width", "-style", "-color"})
+            names += fourSides(QStringLiteral("border-x") + QLatin1String(part));
+        return names;
     }
+    if (shorthand == u"border-width" || shorthand == u"border-style" ||
+        shorthand == u"border-color")
+        return fourSides(QStringLiteral("border-x-") + shorthand.mid(7).toString());
+    if (shorthand == u"margin" || shorthand == u"padding")
+        return fourSides(shorthand.toString() + QStringLiteral("-x"));
+    if (shorthand == u"background") {
+        QStringList names;
+        for (const char *part : {"color", "image", "repeat", "attachment", "position",
+                                 "position-x", "position-y", "size", "origin", "clip"})
+            names.append(QStringLiteral("background-") + QLatin1String(part));
+        return names;
+    }
+    if (shorthand == u"list-style")
+        return {QStringLiteral("list-style-type"), QStringLiteral("list-style-position"),
+                QStringLiteral("list-style-image")};
+    return {};
 }
 
-void StyleObject::ReadDeclarations(QStringView body)
+} // namespace
+
+StyleObject::Reading StyleObject::ReadRules(const QString &selector,
+                                            const std::vector<QStringView> &bodies)
+{
+    if (bodies.size() == 1)
+        return ReadRule(selector, bodies.front());
+    // Each property's chain of values, in the order the chains were last set. A replaced chain
+    // stays behind emptied, so that replacing one costs no search.
+    struct Chain
+    {
+        QString name;
+        QStringList entries; // "name:value", as the style keeps them
+        bool important = false; // the value a browser uses is important
+    };
+    std::vector<Chain> chains;
+    QHash<QString, size_t> live; // name -> its chain in chains
+    Reading reading;
+    StyleObject later;
+    for (const QStringView body : bodies) {
+        const Reading one = later.ReadRule(selector, body);
+        reading.removedComment = reading.removedComment || one.removedComment;
+        reading.shorthands |= one.shorthands;
+        // The later rule's chains, in the order their first values stand.
+        std::vector<Chain> given;
+        QHash<QString, size_t> givenIndex;
+        const bool first = body.data() == bodies.front().data();
+        for (const Entry &e : later.m_entries) {
+            // An empty value is no value to a browser, but for a custom property.
+            if (!first && later.Value(e).isEmpty() && !later.Key(e).startsWith(u"--"))
+                continue;
+            const QString name = later.Key(e).toString();
+            auto found = givenIndex.constFind(name);
+            if (found == givenIndex.constEnd()) {
+                given.push_back({name, {}, false});
+                found = givenIndex.insert(name, given.size() - 1);
+            }
+            Chain &chain = given[found.value()];
+            chain.entries.append(later.Text(e).toString());
+            chain.important = IsImportant(later.Value(e));
+        }
+        // A shorthand the later rule gave resets what it covers, whether it was expanded or not;
+        // an important earlier value stands.
+        const auto drop = [&](const QString &name) {
+            const auto found = live.find(name);
+            if (found != live.end() && !chains[found.value()].important) {
+                chains[found.value()].entries.clear();
+                live.erase(found);
+            }
+        };
+        for (const ShorthandName &shorthand : kShorthands) {
+            if (!(one.shorthands & shorthand.bit))
+                continue;
+            drop(shorthand.name.toString());
+            for (const QString &covered : CoveredLonghands(shorthand.name))
+                drop(covered);
+        }
+        for (Chain &chain : given) {
+            const auto earlier = live.constFind(chain.name);
+            if (earlier != live.constEnd()) {
+                Chain &old = chains[earlier.value()];
+                if (old.important && !chain.important)
+                    continue;
+                old.entries.clear();
+            }
+            live.insert(chain.name, chains.size());
+            chains.push_back(std::move(chain));
+        }
+    }
+    m_entries.clear();
+    m_text.clear();
+    m_deadChars = 0;
+    m_selector = selector;
+    for (const Chain &chain : chains) {
+        for (const QString &entry : chain.entries) {
+            const qsizetype start = AppendText(QStringView(entry));
+            const qsizetype colon = QStringView(entry).indexOf(u':');
+            m_entries.push_back({start, entry.size(), chain.name.size(), colon});
+        }
+    }
+    return reading;
+}
+
+bool StyleObject::ReadDeclarations(QStringView body)
 {
     // One entry a semicolon, and one more for a last declaration without one.
     m_entries.reserve(size_t(CountChar(body, u';')) + 1);
     m_text.reserve(m_text.size() + body.size());
-    std::unique_ptr<QSet<QString>> seen;
-    QString cleaned; // reused by every declaration that holds line breaks or tabs
-    qsizetype start = 0;
-    while (start <= body.size()) {
-        qsizetype end = body.indexOf(u';', start);
+    bool removed = false;
+    QString cleaned; // reused by every declaration that needs folding
+    const qsizetype n = body.size();
+    for (qsizetype start = 0; start < n;) {
+        // A declaration ends at the first ";" outside atoms and brackets.
+        int depth = 0;
+        qsizetype end = CssScan::Walk(body, start, [&depth](qsizetype, QChar c) {
+            if (c == u'(' || c == u'[' || c == u'{')
+                ++depth;
+            else if ((c == u')' || c == u']' || c == u'}') && depth > 0)
+                --depth;
+            return depth == 0 && c == u';';
+        });
         if (end < 0)
-            end = body.size();
+            end = n;
         QStringView piece = body.mid(start, end - start);
         start = end + 1;
 
-        // Line breaks inside a declaration become blanks; carriage returns and tabs go.
-        const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\t'; };
-        if (std::any_of(piece.begin(), piece.end(), isBreak)) {
-            cleaned.resize(piece.size());
-            QChar *out = cleaned.data();
-            for (QChar c : piece) {
-                if (c == u'\n')
-                    *out++ = u' ';
-                else if (c != u'\r' && c != u'\t')
-                    *out++ = c;
-            }
-            cleaned.truncate(out - cleaned.data());
+        const auto needsFolding = [](QChar c) {
+            return c == u'\t' || c == u'\r' || c == u'\n' || c == u'/';
+        };
+        if (std::any_of(piece.begin(), piece.end(), needsFolding)) {
+            cleaned.clear();
+            removed = AppendFolded(piece, cleaned, Tabs::Drop) || removed;
             piece = cleaned;
         }
         piece = TrimSpaces(piece);
-        const qsizetype colon = piece.indexOf(u':');
+        const qsizetype colon = CssScan::IndexOf(piece, u':');
         if (colon < 0)
             continue;
         const QStringView rawName = TrimSpaces(piece.left(colon));
         if (rawName.isEmpty())
             continue;
         // The entry is written first and its name folded in place, so the name needs no
-        // string of its own; a repeated name takes its text back out.
+        // string of its own. Custom properties keep their case.
         const QStringView value = TrimSpaces(piece.mid(colon + 1));
-        const qsizetype start = AppendText(rawName, u':', value);
-        QChar *written = m_text.data() + start;
-        for (qsizetype i = 0; i < rawName.size(); ++i)
-            written[i] = FoldChar(written[i]);
-        const QStringView name = QStringView(m_text).mid(start, rawName.size());
-
-        if (!seen && m_entries.size() >= kLinearLookupLimit) {
-            seen = std::make_unique<QSet<QString>>();
-            for (const Entry &e : m_entries)
-                seen->insert(Key(e).toString());
+        const qsizetype at = AppendText(rawName, u':', value);
+        if (!rawName.startsWith(u"--")) {
+            QChar *written = m_text.data() + at;
+            for (qsizetype i = 0; i < rawName.size(); ++i)
+                written[i] = FoldChar(written[i]);
         }
-        if (seen ? seen->contains(name.toString()) : IndexOfKey(name) >= 0) {
-            m_text.truncate(start);
-            continue;
-        }
-        if (seen)
-            seen->insert(name.toString());
-        m_entries.push_back({start, int(rawName.size() + 1 + value.size()), int(rawName.size()),
-                             int(rawName.size())});
+        m_entries.push_back({at, rawName.size() + 1 + value.size(), rawName.size(),
+                             rawName.size()});
     }
+    return removed;
 }
 
 QString StyleObject::TakeShorthand(QStringView name)
@@ -325,65 +687,33 @@ void StyleObject::AddLonghand(QStringView name, QStringView value)
     if (IndexOfKey(name) >= 0)
         return;
     const qsizetype start = AppendText(name, u':', value);
-    m_entries.push_back({start, int(name.size() + 1 + value.size()), int(name.size()),
-                         int(name.size())});
+    m_entries.push_back({start, name.size() + 1 + value.size(), name.size(), name.size()});
 }
 
-namespace {
-
-enum Shorthand : unsigned {
-    kFont = 1u << 0,
-    kBorder = 1u << 1,
-    kBorderWidth = 1u << 2,
-    kBorderColor = 1u << 3,
-    kBorderStyle = 1u << 4,
-    kMargin = 1u << 5,
-    kPadding = 1u << 6,
-    kBackground = 1u << 7,
-    kListStyle = 1u << 8,
-};
-
-// The shorthand a lower-case attribute name is, as a bit; 0 for any other name.
-unsigned ShorthandBit(QStringView name)
-{
-    struct Known
-    {
-        QStringView name;
-        unsigned bit;
-    };
-    static constexpr Known known[] = {
-        {u"font", kFont},           {u"border", kBorder},
-        {u"border-width", kBorderWidth}, {u"border-color", kBorderColor},
-        {u"border-style", kBorderStyle}, {u"margin", kMargin},
-        {u"padding", kPadding},     {u"background", kBackground},
-        {u"list-style", kListStyle},
-    };
-    for (const Known &k : known) {
-        if (k.name.size() == name.size() && k.name == name)
-            return k.bit;
-    }
-    return 0;
-}
-
-} // namespace
-
-void StyleObject::ExpandShorthands()
+unsigned StyleObject::ExpandShorthands()
 {
     // One pass finds the shorthands present; most rules have none, and each expansion would
-    // otherwise search the declarations again.
-    unsigned present = 0;
+    // otherwise search the declarations again. A shorthand given twice is a chain of
+    // fallbacks and stays as it is: only a browser knows which of its values applies.
+    unsigned found = 0;
+    unsigned repeated = 0;
     for (const Entry &e : m_entries) {
-        if (e.keyLength >= 4 && e.keyLength <= 12)
-            present |= ShorthandBit(Key(e));
+        if (e.keyLength >= 4 && e.keyLength <= 12) {
+            const unsigned bit = ShorthandBit(Key(e));
+            repeated |= found & bit;
+            found |= bit;
+        }
     }
+    unsigned present = found & ~repeated;
     if (present == 0)
-        return;
+        return found;
     if (present & kFont)
         ExpandFont();
     if (present & kBorder) {
         ExpandBorder();
-        // The border shorthand leaves a width and a colour that may be four-sided in turn.
-        present |= kBorderWidth | kBorderColor;
+        // The border shorthand leaves a width and a colour that may be four-sided in turn,
+        // unless they are chains of their own.
+        present |= (kBorderWidth | kBorderColor) & ~repeated;
     }
     if (present & kBorderWidth)
         ExpandFourSided(u"border-width", u"border-x-width");
@@ -399,6 +729,7 @@ void StyleObject::ExpandShorthands()
         ExpandBackground();
     if (present & kListStyle)
         ExpandListStyle();
+    return found;
 }
 
 void StyleObject::ExpandFont()
@@ -412,8 +743,9 @@ void StyleObject::ExpandFont()
     qsizetype familyStart = -1;
     for (const QStringView word : ValueWords(value)) {
         if (!size.isEmpty()) {
-            // Two numbers ("400 1rem") are a weight the editors have no place for, then a size.
-            if (StartsSize(word))
+            // Two numbers ("400 1rem") are a weight the editors have no place for, then a size;
+            // a line height set apart by blanks ("12px / 14px") has no place either.
+            if (StartsSize(word) || word.startsWith(u'/'))
                 return;
             familyStart = word.data() - value.data();
             break;
@@ -426,16 +758,12 @@ void StyleObject::ExpandFont()
             variant = word;
         else if (StartsSize(word))
             size = word;
-        else if (!weight.isEmpty() || !style.isEmpty() || !variant.isEmpty())
-            return; // a family after the style words needs a size between them
-        else if (IsOneOf(value, {u"caption", u"icon", u"menu", u"message-box", u"small-caption",
-                                 u"status-bar"}))
-            return;
-        else {
-            familyStart = 0; // the family alone, as in "font: Arial"
-            break;
-        }
+        else
+            return; // a word the editors have no place for ("normal", a system font, a family
+                    // without a size) keeps the whole value
     }
+    if (size.isEmpty())
+        return;
     TakeShorthand(u"font");
     if (!weight.isEmpty())
         AddLonghand(u"font-weight", u"bold");
@@ -459,7 +787,7 @@ void StyleObject::ExpandBorder()
     // A value the program cannot take apart that way (two colours, a variable, a word it does
     // not know) stays as it was written: split wrongly, it would be lost on saving.
     const QString value = ShorthandValue(u"border");
-    if (value.isEmpty())
+    if (value.isEmpty() || HasLayers(value))
         return;
     QStringView width, style, color;
     for (const QStringView word : ValueWords(value)) {
@@ -470,6 +798,8 @@ void StyleObject::ExpandBorder()
         else if (IsOneOf(word, {u"none", u"hidden", u"dotted", u"dashed", u"solid", u"double",
                                 u"groove", u"ridge", u"inset", u"outset"}))
             slot = &style;
+        else if (!IsColour(word))
+            return;
         if (!slot->isEmpty())
             return;
         *slot = word;
@@ -511,7 +841,7 @@ void StyleObject::ExpandBackground()
     // Repeat, attachment, an image, position words and one colour; any other form (a size
     // after a slash, lengths as positions, several colours or images) stays whole.
     const QString value = ShorthandValue(u"background");
-    if (value.isEmpty())
+    if (value.isEmpty() || HasLayers(value))
         return;
     QStringView repeat, attachment, image, color, vertical, horizontal;
     int centers = 0;
@@ -530,8 +860,7 @@ void StyleObject::ExpandBackground()
         else if (EqualsNoCase(word, u"center") && centers < 2) {
             ++centers;
             continue;
-        } else if (!StartsSize(word) && !word.contains(u'/') && !word.contains(u"gradient(")
-                   && word.count(u'(') == word.count(u')'))
+        } else if (IsColour(word))
             slot = &color;
         if (!slot || !slot->isEmpty())
             return;
@@ -604,15 +933,30 @@ void StyleObject::AddFourSides(QStringView pattern, const QStringView (&values)[
             m_text.truncate(start);
             continue;
         }
-        m_entries.push_back({start, int(m_text.size() - start), int(nameLength), int(nameLength)});
+        m_entries.push_back({start, m_text.size() - start, nameLength, nameLength});
     }
 }
 
 QString StyleObject::Code() const
 {
+    // A chain of fallbacks shows the value a browser uses: its last.
+    std::vector<bool> shown(m_entries.size(), true);
+    QHash<QStringView, size_t> last;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const auto found = last.find(Key(m_entries[i]));
+        if (found != last.end()) {
+            shown[found.value()] = false;
+            found.value() = i;
+        } else {
+            last.insert(Key(m_entries[i]), i);
+        }
+    }
     QStringList lines;
     lines.reserve(qsizetype(m_entries.size()));
-    for (const Entry &e : m_entries) {
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (!shown[i])
+            continue;
+        const Entry &e = m_entries[i];
         QString line = Concat(u"  ", NameColon(e), u' ');
         if (line.size() < kValueColumn)
             line += QString(kValueColumn - line.size(), u' ');
@@ -661,18 +1005,18 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
         const Entry &e = m_entries[i];
-        // Names of three characters or fewer: the tab and the value follow within the four.
+        // Names shorter than three characters: the tab follows within the four. The value
+        // never counts: fallbacks keep their order.
         quint64 prefix = PrefixKey(Text(e));
         if (e.nameLength < 3)
-            prefix = PrefixKey(Concat(NameColon(e), u'\t', Value(e), u';'));
+            prefix = PrefixKey(Concat(NameColon(e), u'\t'));
         order[i] = {prefix, &e};
     }
     const auto less = [this](const Line &a, const Line &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
         const int names = CompareThenEnd(NameColon(*a.entry), NameColon(*b.entry), u'\t');
-        return names != 0 ? names < 0
-                          : CompareThenEnd(Value(*a.entry), Value(*b.entry), u';') < 0;
+        return names != 0 ? names < 0 : a.entry < b.entry;
     };
     if (count > kShortRule) {
         QuickSort(longOrder, -1, -1, less);

@@ -10,8 +10,10 @@
 class StyleSheetObject;
 
 // One rule of a stylesheet: a selector and its declarations. Declarations are kept as
-// "name:value" entries filed under case-insensitive keys, in insertion order; setting an
-// attribute again removes the old entry and appends the new one.
+// "name:value" entries filed under their names (case-insensitive, but for custom properties,
+// whose names keep their case), in insertion order. A property given more than once in a rule
+// keeps every value in its order, the fallbacks a browser picks from; it reads as its last
+// value, and setting it replaces the whole chain with one new entry at the end.
 class StyleObject
 {
 public:
@@ -23,18 +25,21 @@ public:
     // Refiles the style in the stylesheet that holds it, then stores the text as it is.
     void setSelector(const QString &selector);
 
-    // The value of the named attribute, trimmed; empty when there is none.
+    // The value of the named attribute (its last one), trimmed; empty when there is none.
     QString Style(QStringView styleName) const;
-    // Sets, replaces or (for an empty or all-space value) removes one attribute.
+    // Sets, replaces or (for an empty or all-space value) removes one attribute, every value of
+    // a chain of fallbacks with it.
     void setStyle(const QString &styleName, QStringView value);
 
+    // The number of declarations, fallbacks included.
     int Count() const { return int(m_entries.size()); }
 
-    // The rule in the display layout: values lined up in column 27.
+    // The rule in the display layout: values lined up in column 27, each property with the
+    // value a browser uses.
     QString Code() const;
     // Reads a rule "selector {declarations}": the selector and the declarations are replaced
     // with those of the text, and shorthand attributes are expanded. Text without a "{" and a
-    // later "}" leaves the style unchanged.
+    // later "}" (outside strings, urls and comments) leaves the style unchanged.
     void setCode(QStringView text);
 
     // Replaces the declarations with those read from text, as the body of a rule would give
@@ -43,11 +48,26 @@ public:
     // stylesheet.
     void setDeclarations(QStringView text);
 
-    // The rule in the compact layout in which stylesheets are written.
+    // The rule in the compact layout in which stylesheets are written: every declaration,
+    // fallbacks in their order.
     QString QuickCode() const;
 
-    // The selector of a rule from the text before its "{": tabs become spaces, then trimmed.
-    static QString SelectorText(QStringView beforeBrace);
+    // The selector of a rule from the text before its "{": comments go, line breaks and tabs
+    // become spaces, then trimmed. removedComment is set when a comment went.
+    static QString SelectorText(QStringView beforeBrace, bool *removedComment = nullptr);
+
+    // Whether two attribute names name the same attribute: custom properties ("--x") compare
+    // exactly, other names without regard to letter case.
+    static bool SameName(QStringView a, QStringView b);
+    // Whether a value carries the importance mark "!important".
+    static bool IsImportant(QStringView value);
+
+    // The text with its comments removed, line breaks outside strings and escapes turned into
+    // blanks, and tabs into blanks (selector) or dropped where a blank already separates
+    // (declarations), appended to out. A removed comment leaves a blank where the text on both
+    // sides would otherwise run together. Returns whether a comment was removed.
+    enum class Tabs { ToBlanks, Drop };
+    static bool AppendFolded(QStringView text, QString &out, Tabs tabs);
 
 private:
     friend class StyleSheetObject;
@@ -58,9 +78,9 @@ private:
     struct Entry
     {
         qsizetype start;
-        int length;
-        int keyLength;  // the key is the first keyLength characters
-        int nameLength; // the name ends at the first colon
+        qsizetype length;
+        qsizetype keyLength;  // the key is the first keyLength characters
+        qsizetype nameLength; // the name ends at the first colon
     };
 
     QStringView Text(const Entry &e) const { return QStringView(m_text).mid(e.start, e.length); }
@@ -81,13 +101,24 @@ private:
     bool InText(QStringView v) const;
     void RemoveEntry(size_t i);
 
+    // What reading one rule found.
+    struct Reading
+    {
+        bool removedComment = false;
+        unsigned shorthands = 0; // the shorthands the rule gave, as bits, before expansion
+    };
     // Reads one rule whose selector is already known; body is the text between the braces.
-    void ReadRule(const QString &selector, QStringView body);
-    // Applies a later rule for the same selector: each value it gives replaces this style's
-    // value of that attribute or is added; an empty one changes nothing.
-    void MergeRule(QStringView body);
-    void ReadDeclarations(QStringView body);
-    void ExpandShorthands();
+    Reading ReadRule(const QString &selector, QStringView body);
+    // Reads every rule given for one selector, in their order, merged as the cascade reads
+    // them: a property a later rule gives replaces the earlier chain for that property, unless
+    // the earlier one is important and the later one is not; a shorthand a later rule gives
+    // replaces the longhands it covers. Linear in the declarations.
+    Reading ReadRules(const QString &selector, const std::vector<QStringView> &bodies);
+    bool ReadDeclarations(QStringView body);
+    // Expands the shorthands present and returns them as bits.
+    unsigned ExpandShorthands();
+    // Removes every entry filed under the name.
+    void RemoveAll(QStringView name);
 
     // Removes and returns the value of a shorthand read from text; empty when it is missing
     // or has no value.
@@ -106,6 +137,7 @@ private:
 
     void AddFourSides(QStringView pattern, const QStringView (&values)[4]);
 
+    // The last entry filed under the key; -1 when there is none.
     qsizetype IndexOfKey(QStringView key) const;
 
     // Length of QuickCode(), and the same text written at out for the stylesheet writer;

@@ -13,50 +13,6 @@ using namespace TextHelpers;
 
 namespace {
 
-// Turns every line break into one space and cuts out the comments, in one pass over the text.
-// An unterminated comment and everything after it stay. Returns whether a comment was cut.
-bool FoldLinesAndRemoveComments(QString &text)
-{
-    const qsizetype n = text.size();
-    QChar *d = text.data();
-    qsizetype w = 0;
-    bool removed = false;
-    bool removing = true;
-    for (qsizetype r = 0; r < n;) {
-        const QChar c = d[r];
-        // Everything above "/" is copied as it is; that is nearly all of a stylesheet.
-        if (c.unicode() > u'/') {
-            d[w++] = c;
-            ++r;
-            continue;
-        }
-        if (c == u'\r') {
-            d[w++] = u' ';
-            r += (r + 1 < n && d[r + 1] == u'\n') ? 2 : 1;
-            continue;
-        }
-        if (c == u'\n') {
-            d[w++] = u' ';
-            ++r;
-            continue;
-        }
-        if (removing && c == u'/' && r + 1 < n && d[r + 1] == u'*') {
-            const qsizetype close = QStringView(d, n).indexOf(u"*/", r + 2);
-            if (close >= 0) {
-                r = close + 2;
-                removed = true;
-                continue;
-            }
-            // An unterminated comment stays, with everything after it.
-            removing = false;
-        }
-        d[w++] = c;
-        ++r;
-    }
-    text.truncate(w);
-    return removed;
-}
-
 // Turns every CR LF between from and to into LF, in one pass.
 void DropCarriageReturns(QString &text, qsizetype from, qsizetype to)
 {
@@ -82,7 +38,7 @@ StyleSheetObject::~StyleSheetObject() = default;
 
 StyleObject *StyleSheetObject::Add(const QString &cssSelector)
 {
-    const QString key = FoldKey(cssSelector);
+    const QString &key = cssSelector;
     if (m_index.contains(key))
         return nullptr;
     StyleObject &added = m_styles.emplace_back();
@@ -94,7 +50,7 @@ StyleObject *StyleSheetObject::Add(const QString &cssSelector)
 
 bool StyleSheetObject::Remove(const QString &cssSelector)
 {
-    const auto found = m_index.find(FoldKey(cssSelector));
+    const auto found = m_index.find(cssSelector);
     if (found == m_index.end())
         return false;
     m_styles.erase(found.value());
@@ -104,7 +60,7 @@ bool StyleSheetObject::Remove(const QString &cssSelector)
 
 StyleObject *StyleSheetObject::Style(const QString &cssSelector) const
 {
-    const auto found = m_index.constFind(FoldKey(cssSelector));
+    const auto found = m_index.constFind(cssSelector);
     return found == m_index.constEnd() ? nullptr : &*found.value();
 }
 
@@ -140,9 +96,8 @@ void StyleSheetObject::Reset()
     m_index.clear();
     m_styles.clear();
     m_prologue.clear();
-    m_statements.clear();
     m_blocks.clear();
-    m_trailer.clear();
+    m_hasTrailer = false;
     m_state.DocumentIsHtml = false;
     m_state.HostPrefix.clear();
     m_state.HostSuffix.clear();
@@ -150,11 +105,11 @@ void StyleSheetObject::Reset()
 
 void StyleSheetObject::RekeyStyle(const QString &oldSelector, const QString &newSelector)
 {
-    const QString oldKey = FoldKey(oldSelector);
+    const QString &oldKey = oldSelector;
     const auto found = m_index.find(oldKey);
     if (found == m_index.end())
         return;
-    const QString newKey = FoldKey(newSelector);
+    const QString &newKey = newSelector;
     if (newKey != oldKey && m_index.contains(newKey))
         return;
     const StyleList::iterator place = found.value();
@@ -240,19 +195,14 @@ QString StyleSheetObject::Code() const
     });
 
     // The groups, each separated from the one before by an empty line: the prologue, the
-    // statements, the sorted rules, the blocks in the order they were read, a text left open.
-    qsizetype statementsLength = 0;
-    for (const QString &statement : m_statements)
-        statementsLength += statement.size() + lineBreak.size();
-    if (statementsLength > 0)
-        statementsLength -= lineBreak.size();
+    // sorted rules, then the blocks and later statements in the order they were read, a text
+    // left open at the end last.
     qsizetype blocksLength = 0;
     for (const QString &block : m_blocks)
         blocksLength += block.size() + 2 * lineBreak.size();
     if (blocksLength > 0)
         blocksLength -= 2 * lineBreak.size();
-    const qsizetype groupLengths[] = {m_prologue.size(), statementsLength, rulesLength,
-                                      blocksLength, m_trailer.size()};
+    const qsizetype groupLengths[] = {m_prologue.size(), rulesLength, blocksLength};
     qsizetype length = lineBreak.size();
     if (html)
         length += m_state.HostPrefix.size() + m_state.HostSuffix.size() + 3 * lineBreak.size();
@@ -286,13 +236,6 @@ QString StyleSheetObject::Code() const
     };
     if (startGroup(m_prologue.size()))
         cursor = Put(cursor, m_prologue);
-    if (startGroup(statementsLength)) {
-        for (qsizetype i = 0; i < m_statements.size(); ++i) {
-            if (i > 0)
-                cursor = Put(cursor, lineBreak);
-            cursor = Put(cursor, m_statements[i]);
-        }
-    }
     qsizetype rulesStart = -1;
     if (startGroup(rulesLength)) {
         rulesStart = cursor - out.data();
@@ -314,8 +257,6 @@ QString StyleSheetObject::Code() const
             cursor = Put(cursor, m_blocks[i]);
         }
     }
-    if (startGroup(m_trailer.size()))
-        cursor = Put(cursor, m_trailer);
     cursor = Put(cursor, lineBreak);
     if (html) {
         cursor = Put(cursor, lineBreak);
@@ -329,9 +270,25 @@ QString StyleSheetObject::Code() const
 
 QString StyleSheetObject::BlockOpening(QStringView block)
 {
+    // A text left open at the end may be long (a comment that never ends runs to the end of the
+    // file): its opening is cut short.
+    constexpr qsizetype kLongest = 60;
     const qsizetype open = CssScan::AtRuleEnd(block, 0);
-    const QStringView head = open < 0 ? block : block.left(open);
-    return head.toString().simplified();
+    QStringView head = open < 0 ? block : block.left(open);
+    const bool cut = head.size() > 4 * kLongest;
+    if (cut)
+        head = head.left(4 * kLongest);
+    QString opening = head.toString().simplified();
+    if (cut || opening.size() > kLongest) {
+        opening.truncate(kLongest);
+        opening += QChar(0x2026);
+    }
+    return opening;
+}
+
+bool StyleSheetObject::IsTrailer(int index) const
+{
+    return m_hasTrailer && index == m_blocks.size() - 1;
 }
 
 bool StyleSheetObject::setBlock(int index, const QString &text)
@@ -345,48 +302,75 @@ bool StyleSheetObject::setBlock(int index, const QString &text)
     while (end > start && CssScan::IsBlank(text[end - 1]))
         --end;
     const QStringView block = QStringView(text).mid(start, end - start);
+    // The text left open at the end is kept as the user writes it.
+    if (IsTrailer(index)) {
+        if (block.isEmpty())
+            return false;
+        m_blocks[index] = block.toString();
+        return true;
+    }
     // One block: its head holds no statement end, and the brace that opens the body closes
-    // at the very end.
+    // at the very end. Or one at-rule statement, ended by its ";".
     const qsizetype open = CssScan::AtRuleEnd(block, 0);
-    if (open <= 0 || block[open] != u'{' || CssScan::MatchingBrace(block, open) != block.size() - 1)
+    if (open <= 0)
         return false;
+    if (block[open] == u';') {
+        if (block[0] != u'@' || open != block.size() - 1)
+            return false;
+    } else if (CssScan::MatchingBrace(block, open) != block.size() - 1) {
+        return false;
+    }
     m_blocks[index] = block.toString();
     return true;
 }
 
 void StyleSheetObject::RemoveBlock(int index)
 {
-    if (index >= 0 && index < m_blocks.size())
-        m_blocks.removeAt(index);
+    if (index < 0 || index >= m_blocks.size())
+        return;
+    if (IsTrailer(index))
+        m_hasTrailer = false;
+    m_blocks.removeAt(index);
 }
 
-void StyleSheetObject::SetAsideVerbatimParts(QString &text)
+QString StyleSheetObject::Trailer() const
 {
-    using namespace CssScan;
-    const QStringView t(text);
+    return m_hasTrailer ? m_blocks.constLast() : QString();
+}
+
+namespace {
+
+qsizetype SkipBlanks(QStringView t, qsizetype i)
+{
+    while (i < t.size() && CssScan::IsBlank(t[i]))
+        ++i;
+    return i;
+}
+
+bool OpensComment(QStringView t, qsizetype i)
+{
+    return i + 1 < t.size() && t[i] == u'/' && t[i + 1] == u'*';
+}
+
+} // namespace
+
+void StyleSheetObject::ReadStylesheetText(QStringView t)
+{
     const qsizetype n = t.size();
-    std::vector<std::pair<qsizetype, qsizetype>> kept; // taken out of the text: [from, to)
-    const auto skipBlanks = [&](qsizetype i) {
-        while (i < n && IsBlank(t[i]))
-            ++i;
-        return i;
-    };
-    const auto opensComment = [&](qsizetype i) {
-        return i + 1 < n && t[i] == u'/' && t[i + 1] == u'*';
-    };
+    bool removedComment = false;
 
     // The comments and at-rule statements that open the stylesheet (a licence, a file header,
     // a character set, imports) are kept as they are written.
-    const qsizetype first = skipBlanks(0);
+    const qsizetype first = SkipBlanks(t, 0);
     qsizetype pos = first;
     qsizetype prologueEnd = -1;
     for (;;) {
-        pos = skipBlanks(pos);
+        pos = SkipBlanks(t, pos);
         qsizetype after = -1;
-        if (opensComment(pos)) {
-            after = SkipComment(t, pos);
+        if (OpensComment(t, pos)) {
+            after = CssScan::SkipComment(t, pos);
         } else if (pos < n && t[pos] == u'@') {
-            const qsizetype end = AtRuleEnd(t, pos);
+            const qsizetype end = CssScan::AtRuleEnd(t, pos);
             if (end >= 0 && t[end] == u';')
                 after = end + 1;
         }
@@ -394,122 +378,183 @@ void StyleSheetObject::SetAsideVerbatimParts(QString &text)
             break;
         pos = prologueEnd = after;
     }
-    if (prologueEnd > 0) {
+    if (prologueEnd > 0)
         m_prologue = t.mid(first, prologueEnd - first).toString();
-        kept.push_back({0, prologueEnd});
-    } else {
+    else
         pos = first;
-    }
 
-    // After a comment that never ends, the rule reader removes no comment: the rest is text.
-    bool comments = true;
-    // The next comment opener at or after a position, found once and kept while the search
-    // has not passed it, so that every search stays one pass over the text.
-    qsizetype nextOpener = -2; // not looked for yet
-    const auto openerFrom = [&](qsizetype from) {
-        if (nextOpener == -2 || (nextOpener >= 0 && nextOpener < from))
-            nextOpener = t.indexOf(u"/*", from);
-        return nextOpener;
-    };
-    const auto indexOutsideComments = [&](QChar c, qsizetype from) {
-        for (qsizetype i = from;;) {
-            const qsizetype hit = t.indexOf(c, i);
-            if (hit < 0 || !comments)
-                return hit;
-            const qsizetype opener = openerFrom(i);
-            if (opener < 0 || opener > hit)
-                return hit;
-            const qsizetype after = SkipComment(t, opener);
-            if (after < 0) {
-                // A comment that never ends is text, and so is everything after it.
-                comments = false;
-                return hit;
-            }
-            i = after;
-        }
-    };
+    // What cannot be read as a rule to the end of the text (a comment that never ends, a rule
+    // or block left open, words without a body) is kept as it is written.
     const auto keepTrailer = [&](qsizetype start) {
         qsizetype end = n;
-        while (end > start && IsBlank(t[end - 1]))
+        while (end > start && CssScan::IsBlank(t[end - 1]))
             --end;
-        m_trailer = t.mid(start, end - start).toString();
-        kept.push_back({start, n});
-    };
-    const auto keepBlock = [&](qsizetype start, qsizetype close) {
-        m_blocks.append(t.mid(start, close + 1 - start).toString());
-        kept.push_back({start, close + 1});
+        if (end > start) {
+            m_blocks.append(t.mid(start, end - start).toString());
+            m_hasTrailer = true;
+        }
     };
 
-    // The "{" after a rule's body, found while looking into the body: the next rule's opening.
-    qsizetype nextOpen = -1;
+    // The rules of each selector in their order, read once the whole text is known, so that
+    // rules repeating a selector merge in one pass.
+    struct Rules
+    {
+        StyleObject *style;
+        QString selector;
+        std::vector<QStringView> bodies;
+    };
+    std::vector<Rules> rules;
+    QHash<QString, size_t> bySelector;
     for (;;) {
         for (;;) {
-            pos = skipBlanks(pos);
-            if (!comments || !opensComment(pos))
+            pos = SkipBlanks(t, pos);
+            if (!OpensComment(t, pos))
                 break;
-            const qsizetype after = SkipComment(t, pos);
-            if (after < 0) {
-                comments = false;
+            const qsizetype after = CssScan::SkipComment(t, pos);
+            if (after < 0)
                 break;
-            }
+            removedComment = true;
             pos = after;
         }
         if (pos >= n)
             break;
         const qsizetype start = pos;
+        if (OpensComment(t, start)) {
+            keepTrailer(start);
+            break;
+        }
         if (t[start] == u'@') {
-            // A statement on its own, or a block kept whole to its closing brace.
-            const qsizetype end = AtRuleEnd(t, start);
-            if (end >= 0 && t[end] == u';') {
-                m_statements.append(t.mid(start, end + 1 - start).toString());
-                kept.push_back({start, end + 1});
-                pos = end + 1;
-                continue;
-            }
-            const qsizetype close = end < 0 ? -1 : MatchingBrace(t, end);
+            // A statement keeps its place among the blocks; a block is kept whole to its
+            // closing brace.
+            const qsizetype end = CssScan::AtRuleEnd(t, start);
+            const qsizetype close =
+                end < 0 ? -1 : (t[end] == u';' ? end : CssScan::MatchingBrace(t, end));
             if (close < 0) {
                 keepTrailer(start);
                 break;
             }
-            keepBlock(start, close);
+            m_blocks.append(t.mid(start, close + 1 - start).toString());
             pos = close + 1;
             continue;
         }
-        // A rule ends at the first "}" after its "{", as the rule reader takes it; one whose
-        // body opens a block of its own is kept whole instead, to the brace that closes it.
-        const qsizetype open = nextOpen >= start ? nextOpen : indexOutsideComments(u'{', start);
-        if (open < 0)
+        const qsizetype open = CssScan::IndexOf(t, u'{', start);
+        bool nested = false;
+        const qsizetype close = open < 0 ? -1 : CssScan::MatchingBrace(t, open, &nested);
+        if (close < 0) {
+            keepTrailer(start);
             break;
-        const qsizetype close = indexOutsideComments(u'}', open + 1);
-        if (close < 0)
-            break;
-        // Any "{" in the body counts, even one in quotes: the rule reader would take it into a
-        // declaration, where the written text could no longer be read back the same way.
-        const qsizetype inner = indexOutsideComments(u'{', open + 1);
-        nextOpen = inner;
-        if (inner >= 0 && inner < close) {
-            const qsizetype match = MatchingBrace(t, open);
-            if (match < 0) {
-                keepTrailer(start);
-                break;
-            }
-            keepBlock(start, match);
-            pos = match + 1;
-            continue;
         }
         pos = close + 1;
+        if (nested) {
+            // A rule that nests rules is kept whole, as blocks are.
+            m_blocks.append(t.mid(start, close + 1 - start).toString());
+            continue;
+        }
+        QString selector = StyleObject::SelectorText(t.mid(start, open - start), &removedComment);
+        const QStringView body = t.mid(open + 1, close - open - 1);
+        const auto known = bySelector.constFind(selector);
+        if (known != bySelector.constEnd()) {
+            rules[known.value()].bodies.push_back(body);
+            continue;
+        }
+        StyleObject *style = Add(selector);
+        if (!style) // a style made before the text was read
+            style = Style(selector);
+        bySelector.insert(selector, rules.size());
+        rules.push_back({style, std::move(selector), {body}});
+    }
+    for (const Rules &r : rules)
+        removedComment = r.style->ReadRules(r.selector, r.bodies).removedComment || removedComment;
+
+    if (removedComment)
+        m_prompts.Message(tr("TovelStyle removed comments from your stylesheet declaration.  If "
+                             "you save this file, these comments will be lost."),
+                          Prompts::Icon::Information, Prompts::Buttons::Ok, tr("TovelStyle"));
+}
+
+namespace {
+
+// Where the first style element of a page is, as a browser finds it: HTML comments and the
+// text of script and textarea elements hold no elements; a tag name is whole (followed by a
+// blank, "/" or ">"); an end tag may have blanks before its ">".
+struct PageScan
+{
+    QStringView page;
+
+    // The position of the tag "<name" or "</name" (closing set) at or after from, outside HTML
+    // comments and the raw text of script and textarea elements; -1 when there is none.
+    qsizetype FindTag(QStringView name, bool closing, qsizetype from) const
+    {
+        for (qsizetype i = page.indexOf(u'<', from); i >= 0; i = page.indexOf(u'<', i + 1)) {
+            if (page.mid(i, 4) == u"<!--") {
+                const qsizetype end = page.indexOf(u"-->", i + 4);
+                if (end < 0)
+                    return -1;
+                i = end + 2;
+                continue;
+            }
+            for (QStringView raw : {QStringView(u"script"), QStringView(u"textarea")}) {
+                if (raw != name && IsTag(i, raw, false)) {
+                    const qsizetype end = FindEndTag(raw, i + 1);
+                    if (end < 0)
+                        return -1;
+                    i = end;
+                    break;
+                }
+            }
+            if (IsTag(i, name, closing))
+                return i;
+        }
+        return -1;
     }
 
-    QChar *d = text.data();
-    for (const auto &[from, to] : kept)
-        std::fill(d + from, d + to, QChar(u' '));
-}
+    bool IsTag(qsizetype i, QStringView name, bool closing) const
+    {
+        const qsizetype nameStart = i + 1 + (closing ? 1 : 0);
+        if (closing && page.mid(i, 2) != u"</")
+            return false;
+        if (!TextHelpers::EqualsNoCase(page.mid(nameStart, name.size()), name))
+            return false;
+        const qsizetype after = nameStart + name.size();
+        if (after >= page.size())
+            return false;
+        const QChar c = page[after];
+        return CssScan::IsBlank(c) || c == u'/' || c == u'>';
+    }
+
+    // The position of "</name" (with only blanks before its ">") at or after from, in raw text
+    // where nothing else counts; -1 when there is none.
+    qsizetype FindEndTag(QStringView name, qsizetype from) const
+    {
+        for (qsizetype i = TextHelpers::IndexOfNoCase(page, u"</", from); i >= 0;
+             i = TextHelpers::IndexOfNoCase(page, u"</", i + 1)) {
+            if (IsTag(i, name, true) && EndTagEnd(i, name) >= 0)
+                return i;
+        }
+        return -1;
+    }
+
+    // The position after the ">" of the end tag "</name" at i; -1 when blanks do not lead to it.
+    qsizetype EndTagEnd(qsizetype i, QStringView name) const
+    {
+        qsizetype j = SkipBlanks(page, i + 2 + name.size());
+        return j < page.size() && page[j] == u'>' ? j + 1 : -1;
+    }
+};
+
+} // namespace
 
 StyleSheetObject::HostPage StyleSheetObject::SplitHostPage(QString &text, bool reportBadPage)
 {
-    qsizetype end = IndexOfNoCase(text, u"</style>");
-    if (end < 0) {
-        const qsizetype head = IndexOfNoCase(text, u"</head>");
+    const PageScan scan{text};
+    const qsizetype tag = scan.FindTag(u"style", false, 0);
+    const qsizetype tagEnd = tag < 0 ? -1 : text.indexOf(u'>', tag);
+    qsizetype end = tagEnd < 0 ? -1 : scan.FindEndTag(u"style", tagEnd + 1);
+    if (tag < 0) {
+        // A closing tag without an opening one cannot hold a stylesheet.
+        if (scan.FindTag(u"style", true, 0) >= 0)
+            return reportBadPage ? HostPage::NotWrittenProperly : HostPage::Stylesheet;
+        const qsizetype head = scan.FindTag(u"head", true, 0);
         if (head >= 0) {
             // The page gets a new style block right before its head ends.
             m_state.HostPrefix = text.left(head) + QStringLiteral("<style type=\"text/css\">");
@@ -518,11 +563,9 @@ StyleSheetObject::HostPage StyleSheetObject::SplitHostPage(QString &text, bool r
         }
         return reportBadPage ? HostPage::NotWrittenProperly : HostPage::Stylesheet;
     }
-    const qsizetype tag = IndexOfNoCase(text, u"<style");
-    const qsizetype tagEnd = tag < 0 ? -1 : text.indexOf(u'>', tag);
-    // A closing tag before the opening one, or an opening tag that never ends, cannot hold a
+    // An opening tag that never ends, or a style element never closed, cannot hold a
     // stylesheet.
-    if (tagEnd < 0 || tagEnd >= end)
+    if (tagEnd < 0 || end < 0)
         return reportBadPage ? HostPage::NotWrittenProperly : HostPage::Stylesheet;
     qsizetype start = tagEnd + 1;
     const qsizetype opener = text.indexOf(QStringLiteral("<!--"), start);
@@ -536,31 +579,6 @@ StyleSheetObject::HostPage StyleSheetObject::SplitHostPage(QString &text, bool r
     m_state.HostSuffix = text.mid(end);
     text = text.mid(start, end - start);
     return HostPage::Stylesheet;
-}
-
-void StyleSheetObject::ReadRules(QStringView text)
-{
-    m_index.reserve(m_index.size() + CountChar(text, u'}'));
-    const qsizetype n = text.size();
-    qsizetype pos = 0;
-    for (;;) {
-        while (pos < n && text[pos] == u' ')
-            ++pos;
-        const qsizetype open = text.indexOf(u'{', pos);
-        if (open < 0)
-            break;
-        const qsizetype close = text.indexOf(u'}', open + 1);
-        if (close < 0)
-            break;
-        // The first "}" ends the rule; rules that nest blocks were set aside before.
-        const QStringView body = text.mid(open + 1, close - open - 1);
-        const QString selector = StyleObject::SelectorText(text.mid(pos, open - pos));
-        if (StyleObject *style = Add(selector))
-            style->ReadRule(selector, body);
-        else
-            Style(selector)->MergeRule(body);
-        pos = close + 1;
-    }
 }
 
 void StyleSheetObject::setCode(QString text)
@@ -599,14 +617,4 @@ void StyleSheetObject::ReadDocument(QString text, bool page)
         break;
     }
     ReadStylesheetText(text);
-}
-
-void StyleSheetObject::ReadStylesheetText(QString &text)
-{
-    SetAsideVerbatimParts(text);
-    if (FoldLinesAndRemoveComments(text))
-        m_prompts.Message(tr("TovelStyle removed comments from your stylesheet declaration.  If "
-                             "you save this file, these comments will be lost."),
-                          Prompts::Icon::Information, Prompts::Buttons::Ok, tr("TovelStyle"));
-    ReadRules(text);
 }

@@ -14,8 +14,8 @@
 struct AppState;
 class Prompts;
 
-// The stylesheet being edited: styles filed under their selectors, keys compared without
-// regard to letter case, in insertion order (a refiled style moves to the end). The text of
+// The stylesheet being edited: styles filed under their selectors, compared exactly (class
+// names and ids are case-sensitive), in insertion order (a refiled style moves to the end). The text of
 // the page around the stylesheet lives in the application state, which this object reads and
 // writes.
 class StyleSheetObject
@@ -51,18 +51,24 @@ public:
     // block, otherwise the whole text, whatever tags it mentions.
     void setCode(QString text);
     // What is kept as it was written, in the order it was read: the comments and statements
-    // that open the stylesheet, later at-rule statements, blocks, and a block left open at the
-    // end. Written before (prologue, statements) and after (blocks, the open end) the rules.
+    // that open the stylesheet (the prologue, written first), then the blocks (at-rules with a
+    // body, rules that nest rules), the at-rule statements after the first rule, and last the
+    // text left open at the end (the trailer: a comment that never ends, a rule or block never
+    // closed), all written after the rules.
     QString Prologue() const { return m_prologue; }
-    QStringList Statements() const { return m_statements; }
     QStringList Blocks() const { return m_blocks; }
-    // The text before a block's body, blanks collapsed: "@media (min-width: 768px)".
+    // The text before a block's body, blanks collapsed and cut short when long:
+    // "@media (min-width: 768px)".
     static QString BlockOpening(QStringView block);
+    // Whether the block at index is the text left open at the end.
+    bool IsTrailer(int index) const;
     // Replaces a block with new text; false, and nothing changes, unless the text (blanks
-    // around it aside) is one balanced block: a head, a "{", a body and its closing "}".
+    // around it aside) is one balanced block (a head, a "{", a body and its closing "}") or one
+    // at-rule statement. The trailer takes any text that is not blank.
     bool setBlock(int index, const QString &text);
     void RemoveBlock(int index);
-    QString Trailer() const { return m_trailer; }
+    // The text left open at the end; empty when there is none.
+    QString Trailer() const;
 
     // Reads text that no file name classifies, such as the clipboard's: text that begins with
     // a tag is a web page whose first style block holds the stylesheet, the rest a stylesheet.
@@ -78,24 +84,18 @@ private:
     // it the whole text is read as a stylesheet.
     HostPage SplitHostPage(QString &text, bool reportBadPage);
     void ReadDocument(QString text, bool page);
-    // Removes the comments of stylesheet text and reads its rules.
-    void ReadStylesheetText(QString &text);
-    // Reads the rules of one-line text. A rule for a selector already in use adds to that
-    // style, as a later rule does in a browser.
-    void ReadRules(QStringView text);
-    // Takes out of the text, and keeps as they are written, what the rule reader cannot hold:
-    // the prologue, at-rule statements, blocks (at-rules with a body, rules that nest) and a
-    // block left open at the end. Their places become blanks.
-    void SetAsideVerbatimParts(QString &text);
+    // Reads stylesheet text: the prologue, the rules (a rule for a selector already in use adds
+    // to that style, as a later rule does in a browser), blocks and the trailer, with one
+    // notice when comments were removed.
+    void ReadStylesheetText(QStringView text);
 
     static QString AddSortMarks(QString selector);
 
     AppState &m_state;
     Prompts &m_prompts;
     StyleList m_styles;
-    QHash<QString, StyleList::iterator> m_index; // folded selector -> place in m_styles
+    QHash<QString, StyleList::iterator> m_index; // selector -> place in m_styles
     QString m_prologue;
-    QStringList m_statements;
     QStringList m_blocks;
-    QString m_trailer;
+    bool m_hasTrailer = false; // the last block is the text left open at the end
 };

@@ -112,7 +112,9 @@ void TestStyleObject::parse_data()
         QTest::newRow(name) << QString::fromUtf8(rule) << QString::fromUtf8(selector)
                             << declarations;
     };
-    row("first declaration wins", "h1 {color:red; COLOR: blue}", "h1", {"color:red"});
+    // A property given twice keeps both values in order: the fallbacks a browser picks from.
+    row("fallbacks kept in order", "h1 {color:red; COLOR: blue}", "h1",
+        {"color:red", "color:blue"});
     row("names lower case, values trimmed", "p { Font-Size :  12px  ;}", "p",
         {"font-size:12px"});
     row("empty value kept", "p {color:}", "p", {"color:"});
@@ -124,7 +126,7 @@ void TestStyleObject::parse_data()
         {"background-image:url(c:/x.gif)"});
     row("empty body", "x {}", "x", {});
     row("text after first brace ignored", "x {color:red} y {margin:0}", "x", {"color:red"});
-    row("semicolon in quotes separates", "p {content:\"a;b\"}", "p", {"content:\"a"});
+    row("semicolon in quotes kept", "p {content:\"a;b\"}", "p", {"content:\"a;b\""});
 
     row("font full", "p {font: bold italic 12px Verdana, sans-serif}", "p",
         {"font-weight:bold", "font-style:italic", "font-size:12px",
@@ -141,7 +143,7 @@ void TestStyleObject::parse_data()
         {"font:400 1rem/1.5 sans-serif"});
     row("family word holding a style word", "p {font: 12px Kobold}", "p",
         {"font-size:12px", "font-family:Kobold"});
-    row("font family only", "p {font: Arial}", "p", {"font-family:Arial"});
+    row("font without a size stays", "p {font: Arial}", "p", {"font:Arial"});
     row("empty font kept", "p {font:}", "p", {"font:"});
 
     row("four sides", "div {margin: 1px 2px 3px 4px}", "div",
@@ -198,8 +200,9 @@ void TestStyleObject::parse_data()
     row("background url case kept", "b {background: URL(A.GIF) repeat-y scroll}", "b",
         {"background-repeat:repeat-y", "background-attachment:scroll",
          "background-image:URL(A.GIF)"});
-    row("background url without close stays", "b {background: url(a.gif}", "b",
-        {"background:url(a.gif"});
+    // An url that never closes runs to the end of the text, the brace with it: no rule.
+    row("background url without close is no rule", "b {background: url(a.gif}", "",
+        {"old:gone"});
     row("background with a size stays",
         "b {background: transparent var(--x) center/1em auto no-repeat}", "b",
         {"background:transparent var(--x) center/1em auto no-repeat"});
@@ -259,7 +262,7 @@ void TestStyleObject::laterShorthandsSeeEarlierOnes()
 
 void TestStyleObject::manyDeclarationsFirstWins()
 {
-    // Large rules take the set-based path for repeated names.
+    // Large rules keep every value too; the last one is the one read.
     QString rule = QStringLiteral("big {");
     for (int i = 0; i < 200; ++i)
         rule += QStringLiteral("p%1: a; ").arg(i);
@@ -268,8 +271,12 @@ void TestStyleObject::manyDeclarationsFirstWins()
     rule += u'}';
     StyleObject style;
     style.setCode(rule);
-    QCOMPARE(style.Count(), 200);
-    QCOMPARE(style.Style(u"P199"), QStringLiteral("a"));
+    QCOMPARE(style.Count(), 400);
+    QCOMPARE(style.Style(u"P199"), QStringLiteral("b"));
+    style.setStyle(QStringLiteral("p199"), u"c");
+    QCOMPARE(style.Count(), 399);
+    QVERIFY(style.QuickCode().contains(QStringLiteral("p199:\tc;")));
+    QVERIFY(!style.QuickCode().contains(QStringLiteral("p199:\ta;")));
 }
 
 void TestStyleObject::codeLayouts()
@@ -288,14 +295,15 @@ void TestStyleObject::codeLayouts()
     QCOMPARE(style.Code().split(QStringLiteral("\r\n")).at(1),
              QStringLiteral("  color:") + QString(18, u' ') + u';');
 
-    // Both layouts order whole lines, so a value that another extends sorts by what follows:
-    // "b:x;" before "b;", since ":" comes before ";".
+    // The display layout orders whole lines, so a value that another extends sorts by what
+    // follows: "b:x;" before "b;", since ":" comes before ";". The written layout keeps lines
+    // of one name in their order, as it keeps fallbacks.
     StyleObject colons;
     colons.setStyle(QStringLiteral("a"), u"b");
     colons.setStyle(QStringLiteral("a:b"), u"x");
     colons.setStyle(QStringLiteral("ab"), u"1");
     QCOMPARE(colons.QuickCode(),
-             QStringLiteral("  {\r\na:\tb:x;\r\na:\tb;\r\nab:\t1;\r\n}"));
+             QStringLiteral("  {\r\na:\tb;\r\na:\tb:x;\r\nab:\t1;\r\n}"));
     QCOMPARE(colons.Code().section(QStringLiteral("\r\n"), 1, 2),
              QStringLiteral("  a:") + QString(22, u' ') + QStringLiteral("b:x;\r\n  a:")
                  + QString(22, u' ') + QStringLiteral("b;"));

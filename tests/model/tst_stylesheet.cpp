@@ -55,6 +55,10 @@ private Q_SLOTS:
     void onlyPagesAreTakenApart();
     void pageNotWrittenProperly_data();
     void pageNotWrittenProperly();
+    void savingKeepsMeaning_data();
+    void savingKeepsMeaning();
+    void trailerIsABlock();
+    void repeatedSelectorMergesInLinearTime();
 
 private:
     AppState *m_state = nullptr;
@@ -79,18 +83,23 @@ void TestStyleSheet::cleanup()
 
 void TestStyleSheet::addFindRemove()
 {
-    StyleObject *h1 = m_sheet->Add(QStringLiteral("H1"));
+    // Selectors are compared exactly: class names are case-sensitive.
+    StyleObject *h1 = m_sheet->Add(QStringLiteral("h1"));
     QVERIFY(h1);
     QVERIFY(!m_sheet->Add(QStringLiteral("h1")));
-    QCOMPARE(m_sheet->Count(), 1);
+    StyleObject *foo = m_sheet->Add(QStringLiteral(".Foo"));
+    QVERIFY(foo);
+    QVERIFY(m_sheet->Add(QStringLiteral(".foo")));
+    QCOMPARE(m_sheet->Count(), 3);
     QCOMPARE(m_sheet->Style(QStringLiteral("h1")), h1);
+    QCOMPARE(m_sheet->Style(QStringLiteral(".Foo")), foo);
     QVERIFY(!m_sheet->Style(QStringLiteral("h2")));
 
     QVERIFY(!m_sheet->Remove(QStringLiteral("h2")));
-    QCOMPARE(m_sheet->Count(), 1);
+    QCOMPARE(m_sheet->Count(), 3);
     QVERIFY(m_sheet->Remove(QStringLiteral("h1")));
-    QCOMPARE(m_sheet->Count(), 0);
-    QVERIFY(!m_sheet->Style(QStringLiteral("H1")));
+    QCOMPARE(m_sheet->Count(), 2);
+    QVERIFY(!m_sheet->Style(QStringLiteral("h1")));
 }
 
 void TestStyleSheet::positionsAndEnumeration()
@@ -112,8 +121,9 @@ void TestStyleSheet::positionsAndEnumeration()
 void TestStyleSheet::uniqueName()
 {
     QCOMPARE(m_sheet->UniqueName(QStringLiteral(".NewClass")), QStringLiteral(".NewClass1"));
-    m_sheet->Add(QStringLiteral(".newclass1"));
+    m_sheet->Add(QStringLiteral(".NewClass1"));
     m_sheet->Add(QStringLiteral(".NewClass3"));
+    m_sheet->Add(QStringLiteral(".newclass2"));
     QCOMPARE(m_sheet->UniqueName(QStringLiteral(".NewClass")), QStringLiteral(".NewClass2"));
 }
 
@@ -134,7 +144,7 @@ void TestStyleSheet::rekeyNeverLosesAStyle()
 {
     StyleObject *a = m_sheet->Add(QStringLiteral("a"));
     StyleObject *b = m_sheet->Add(QStringLiteral("b"));
-    m_sheet->RekeyStyle(QStringLiteral("a"), QStringLiteral("B"));
+    m_sheet->RekeyStyle(QStringLiteral("a"), QStringLiteral("b"));
     QCOMPARE(m_sheet->Style(QStringLiteral("a")), a);
     QCOMPARE(m_sheet->Style(QStringLiteral("b")), b);
     QCOMPARE(m_sheet->Count(), 2);
@@ -147,11 +157,12 @@ void TestStyleSheet::readRules_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("rules"); // QuickCode of each style, in list order
     QTest::newRow("a later rule for the same selector adds to it")
-        << QStringLiteral("h1 {color:red} H1 {font-size:12px}")
-        << QStringList{QStringLiteral("h1  {\r\ncolor:\tred;\r\nfont-size:\t12px;\r\n}")};
+        << QStringLiteral("h1 {color:red} h1 {font-size:12px} H1 {x:1}")
+        << QStringList{QStringLiteral("h1  {\r\ncolor:\tred;\r\nfont-size:\t12px;\r\n}"),
+                       QStringLiteral("H1  {\r\nx:\t1;\r\n}")};
     QTest::newRow("a later rule's values replace, shorthands expanded")
         << QStringLiteral("p {color:red; margin:1px 1px 1px 1px} p {color:blue; margin-top:2px; color:green; font:}")
-        << QStringList{QStringLiteral("p  {\r\ncolor:\tblue;\r\nmargin-bottom:\t1px;\r\n"
+        << QStringList{QStringLiteral("p  {\r\ncolor:\tblue;\r\ncolor:\tgreen;\r\nmargin-bottom:\t1px;\r\n"
                                       "margin-left:\t1px;\r\nmargin-right:\t1px;\r\nmargin-top:\t2px;\r\n}")};
     QTest::newRow("stray text joins the next selector")
         << QStringLiteral("a {color:red}; b {color:blue}")
@@ -164,12 +175,11 @@ void TestStyleSheet::readRules_data()
     QTest::newRow("comment inside a rule")
         << QStringLiteral("h1 {color:red; /* main colour */ font-size:12px}")
         << QStringList{QStringLiteral("h1  {\r\ncolor:\tred;\r\nfont-size:\t12px;\r\n}")};
-    QTest::newRow("comment joins text directly")
-        << QStringLiteral("h/**/1 {x:1}") << QStringList{QStringLiteral("h1  {\r\nx:\t1;\r\n}")};
-    QTest::newRow("unterminated comment stops removal")
+    QTest::newRow("a removed comment keeps words apart")
+        << QStringLiteral("a/**/b {x:1/**/2}") << QStringList{QStringLiteral("a b  {\r\nx:\t1 2;\r\n}")};
+    QTest::newRow("unterminated comment runs to the end")
         << QStringLiteral("a {x:1} /* b {y:2}")
-        << QStringList{QStringLiteral("a  {\r\nx:\t1;\r\n}"),
-                       QStringLiteral("/* b  {\r\ny:\t2;\r\n}")};
+        << QStringList{QStringLiteral("a  {\r\nx:\t1;\r\n}")};
     QTest::newRow("comment opener inside a comment") << QStringLiteral("/*/ a {x:1} */ b {y:2}")
                                                      << QStringList{QStringLiteral("b  {\r\ny:\t2;\r\n}")};
     QTest::newRow("rule without closing brace ignored")
@@ -265,6 +275,19 @@ void TestStyleSheet::hostPage_data()
     QTest::newRow("opener without closer")
         << QStringLiteral("<style><!-- a {x:1}</style>") << QStringLiteral("<style><!--")
         << QStringLiteral("</style>") << QStringList{"a"};
+    QTest::newRow("closing tag before the element")
+        << QStringLiteral("</style><style>a {x:1}</style>") << QStringLiteral("</style><style>")
+        << QStringLiteral("</style>") << QStringList{"a"};
+    // Where a browser finds the style element: not in a script, a comment or a textarea, not
+    // in a longer tag name; its end tag may have blanks before the ">".
+    QTest::newRow("style text in a script")
+        << QStringLiteral("<head><script>var s = '<style>b{y:2}</style>';</script><style>a {x:1}</style >")
+        << QStringLiteral("<head><script>var s = '<style>b{y:2}</style>';</script><style>")
+        << QStringLiteral("</style >") << QStringList{"a"};
+    QTest::newRow("longer tag name and a commented-out block")
+        << QStringLiteral("<stylesheet-list></stylesheet-list><!-- <style>old{}</style> --><textarea><style></textarea><style media=\"all\">a {x:1}</STYLE\t>")
+        << QStringLiteral("<stylesheet-list></stylesheet-list><!-- <style>old{}</style> --><textarea><style></textarea><style media=\"all\">")
+        << QStringLiteral("</STYLE\t>") << QStringList{"a"};
     QTest::newRow("opener after the block")
         << QStringLiteral("<style>a {x:1}</style><!-- x -->") << QStringLiteral("<style>")
         << QStringLiteral("</style><!-- x -->") << QStringList{"a"};
@@ -343,10 +366,12 @@ void TestStyleSheet::keptAsWritten_data()
         << QStringLiteral("@charset \"UTF-8\";\r\n/* lic */\r\n@import url(\"a;b.css\");\r\nh1 {x:1}")
         << QStringLiteral("@charset \"UTF-8\";\r\n/* lic */\r\n@import url(\"a;b.css\");\r\n\r\n"
                           "h1  {\r\nx:\t1;\r\n}\r\n");
-    QTest::newRow("later statements stand on their own")
-        << plain << crLf << QStringLiteral("a {x:1} @import url(b.css);b {y:2} @layer base;")
-        << QStringLiteral("@import url(b.css);\r\n@layer base;\r\n\r\na  {\r\nx:\t1;\r\n}\r\n\r\n"
-                          "b  {\r\ny:\t2;\r\n}\r\n");
+    // A statement after the first rule keeps its place among the blocks: the layer order
+    // "@layer base, theme" must still follow the theme's block.
+    QTest::newRow("later statements keep their place among the blocks")
+        << plain << crLf << QStringLiteral("a {x:1} @layer theme { b {y:2} } @layer base, theme;")
+        << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\n@layer theme { b {y:2} }\r\n\r\n"
+                          "@layer base, theme;\r\n");
     QTest::newRow("block with a brace in a string and a comment")
         << plain << crLf
         << QStringLiteral("b {x:1}\r\n@media print {\r\n  a { content: \"}\"; /* } */ }\r\n}\r\na {y:2}")
@@ -362,11 +387,12 @@ void TestStyleSheet::keptAsWritten_data()
         << QStringLiteral("@-webkit-keyframes x { from {a:1} to {a:2} } a { color: red; &:hover { color: blue } }")
         << QStringLiteral("@-webkit-keyframes x { from {a:1} to {a:2} }\r\n\r\n"
                           "a { color: red; &:hover { color: blue } }\r\n");
-    // A brace in quotes is still a brace to the rule reader; the rule is kept whole, so the
-    // written text reads back the same however its declarations are sorted.
-    QTest::newRow("brace in quotes keeps a rule whole")
-        << plain << crLf << QStringLiteral("a {content: \"{\"} c {y:1}")
-        << QStringLiteral("c  {\r\ny:\t1;\r\n}\r\n\r\na {content: \"{\"}\r\n");
+    QTest::newRow("unterminated comment at the end")
+        << plain << crLf << QStringLiteral("a {x:1}\r\n/* TODO\r\nb {y:2}\r\n")
+        << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\n/* TODO\r\nb {y:2}\r\n");
+    QTest::newRow("rule left open at the end")
+        << plain << crLf << QStringLiteral("a {x:1} h2 {c: d")
+        << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\nh2 {c: d\r\n");
     QTest::newRow("block left open at the end")
         << plain << crLf << QStringLiteral("a {x:1} @media print { b {y:2}\r\n")
         << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\n@media print { b {y:2}\r\n");
@@ -410,7 +436,8 @@ void TestStyleSheet::blockEdits_data()
     QTest::newRow("a nesting rule") << "a:not(.b) { &:hover {x:1} }" << true << "a:not(.b)";
     QTest::newRow("left open") << "@media print { a {x:1}" << false << "";
     QTest::newRow("two blocks") << "@media a {x{}} @media b {y{}}" << false << "";
-    QTest::newRow("a statement") << "@import url(a.css);" << false << "";
+    QTest::newRow("a statement") << "@import url(a.css);" << true << "@import url(a.css)";
+    QTest::newRow("a statement and more") << "@import url(a.css); a {}" << false << "";
     QTest::newRow("nothing") << "   " << false << "";
 }
 
@@ -453,7 +480,7 @@ void TestStyleSheet::pageNotWrittenProperly_data()
     QTest::addColumn<QString>("page");
     QTest::newRow("neither closing tag") << QStringLiteral("<html><body>a {x:1}</body></html>");
     QTest::newRow("closing style without opening") << QStringLiteral("a {x:1}</style>");
-    QTest::newRow("closing before opening") << QStringLiteral("</style><style>a {x:1}</style>");
+    QTest::newRow("style element never closed") << QStringLiteral("<style>a {x:1}</head>");
     QTest::newRow("opening tag never ends") << QStringLiteral("a {x:1}</style><style");
 }
 
@@ -479,6 +506,126 @@ void TestStyleSheet::pageNotWrittenProperly()
     sheet.setCode(page);
     QVERIFY(prompts.shown.isEmpty());
     QVERIFY(sheet.Count() >= 1);
+}
+
+void TestStyleSheet::savingKeepsMeaning_data()
+{
+    // Each row is a small stylesheet that once came back meaning something else after an
+    // open and a save without an edit, and what is written now.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("notice"); // comments were removed, and the user is told
+    const auto row = [](const char *name, const char *text, const char *written, bool notice) {
+        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(written) << notice;
+    };
+    row("a data url keeps its semicolon",
+        ".g { background-image: url(data:image/png;base64,iVBO=) }",
+        ".g  {\r\nbackground-image:\turl(data:image/png;base64,iVBO=);\r\n}\r\n", false);
+    row("a quoted url keeps its semicolon", ".g { background: url(\"a;b.png\") }",
+        ".g  {\r\nbackground-image:\turl(\"a;b.png\");\r\n}\r\n", false);
+    row("fallbacks in their order",
+        ".s { position: -webkit-sticky; position: sticky; animation-duration: 1s; "
+        "animation-duration: var(--d) }",
+        ".s  {\r\nanimation-duration:\t1s;\r\nanimation-duration:\tvar(--d);\r\n"
+        "position:\t-webkit-sticky;\r\nposition:\tsticky;\r\n}\r\n", false);
+    row("a shorthand without a colour stays whole", ".n { background: none; border: 0 none foo }",
+        ".n  {\r\nbackground:\tnone;\r\nborder:\t0 none foo;\r\n}\r\n", false);
+    row("a repeated shorthand stays whole",
+        ".m { margin: 0; margin: 1px 2px 3px 4px }",
+        ".m  {\r\nmargin:\t0;\r\nmargin:\t1px 2px 3px 4px;\r\n}\r\n", false);
+    row("a comment opener in a string", ".code::before { content: \"/*\"; } .x { color: red } /* footer */",
+        ".code::before  {\r\ncontent:\t\"/*\";\r\n}\r\n\r\n.x  {\r\ncolor:\tred;\r\n}\r\n", true);
+    row("a brace in a string", ".q::after { content: \"}\"; color: red } b { color: blue }",
+        ".q::after  {\r\ncolor:\tred;\r\ncontent:\t\"}\";\r\n}\r\n\r\nb  {\r\ncolor:\tblue;\r\n}\r\n",
+        false);
+    row("a semicolon in a string", "p { content: \"a;b\" }", "p  {\r\ncontent:\t\"a;b\";\r\n}\r\n",
+        false);
+    row("a removed comment keeps tokens apart", "p { margin: 1/**/2; font-family: a/**/b }",
+        "p  {\r\nfont-family:\ta b;\r\nmargin:\t1 2;\r\n}\r\n", true);
+    row("a string continued on the next line", "p { content: \"fo\\\r\no\" }",
+        "p  {\r\ncontent:\t\"fo\\\r\no\";\r\n}\r\n", false);
+    row("a tab between words parts them", "p {\tmargin:\t1px\t2px;\t}",
+        "p  {\r\nmargin:\t1px 2px;\r\n}\r\n", false);
+    row("an escaped brace in a selector", ".a\\{b { x: 1 } c { y: 2 }",
+        ".a\\{b  {\r\nx:\t1;\r\n}\r\n\r\nc  {\r\ny:\t2;\r\n}\r\n", false);
+    row("a brace in an attribute selector", "[title=\"{\"] { x: 1 } c { y: 2 }",
+        "[title=\"{\"]  {\r\nx:\t1;\r\n}\r\n\r\nc  {\r\ny:\t2;\r\n}\r\n", false);
+    row("a brace in a comment in a rule", "td { a: b /* { */ }", "td  {\r\na:\tb;\r\n}\r\n",
+        true);
+    row("a brace in an url inside a block", "@media print { a { background: url(x}y.png) } } b { y: 2 }",
+        "b  {\r\ny:\t2;\r\n}\r\n\r\n@media print { a { background: url(x}y.png) } }\r\n", false);
+    row("an empty custom property replaces", ":root { --f: x; --g: y } :root { --f: ; }",
+        ":root  {\r\n--f:\t;\r\n--g:\ty;\r\n}\r\n", false);
+    row("custom properties keep their case", "a { --Brand: red; color: var(--Brand) }",
+        "a  {\r\n--Brand:\tred;\r\ncolor:\tvar(--Brand);\r\n}\r\n", false);
+    row("an important value stands", ".x { color: red !important } .x { color: green }",
+        ".x  {\r\ncolor:\tred !important;\r\n}\r\n", false);
+    row("an important value is replaced by an important one",
+        ".x { color: red !important } .x { color: green ! IMPORTANT }",
+        ".x  {\r\ncolor:\tgreen ! IMPORTANT;\r\n}\r\n", false);
+    row("a later shorthand resets its longhands",
+        ".x { background-image: url(a.png); margin-top: 1px } .x { background: red; margin: 0 }",
+        ".x  {\r\nbackground-color:\tred;\r\nmargin:\t0;\r\n}\r\n", false);
+    row("class names are case-sensitive", ".Foo { x: 1 } .foo { y: 2 }",
+        ".Foo  {\r\nx:\t1;\r\n}\r\n\r\n.foo  {\r\ny:\t2;\r\n}\r\n", false);
+    row("a later fallback chain replaces the earlier chain",
+        "a { display: -webkit-box; display: flex } a { display: grid; display: -ms-grid }",
+        "a  {\r\ndisplay:\tgrid;\r\ndisplay:\t-ms-grid;\r\n}\r\n", false);
+}
+
+void TestStyleSheet::savingKeepsMeaning()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QFETCH(bool, notice);
+    m_sheet->setCode(text);
+    QCOMPARE(m_sheet->Code(), written);
+    QCOMPARE(m_prompts->Texts(), notice ? QStringList{kCommentsNotice} : QStringList{});
+
+    // What was written reads back the same.
+    AppState again;
+    ScriptedPrompts prompts;
+    again.CurrentStyleSheet = std::make_unique<StyleSheetObject>(again, prompts);
+    again.CurrentStyleSheet->setCode(written);
+    QCOMPARE(again.CurrentStyleSheet->Code(), written);
+}
+
+void TestStyleSheet::trailerIsABlock()
+{
+    // The text left open at the end is listed with the blocks and edited as any text.
+    m_sheet->setCode(QStringLiteral("@media print { a {x:1} } b {y:2} /* TODO: c {z:3}"));
+    QCOMPARE(m_sheet->Blocks().size(), 2);
+    QVERIFY(!m_sheet->IsTrailer(0));
+    QVERIFY(m_sheet->IsTrailer(1));
+    QCOMPARE(m_sheet->Trailer(), QStringLiteral("/* TODO: c {z:3}"));
+    QCOMPARE(StyleSheetObject::BlockOpening(m_sheet->Trailer()), QStringLiteral("/* TODO: c {z:3}"));
+    QVERIFY(m_sheet->setBlock(1, QStringLiteral("/* TODO: c {z:3} */ d {")));
+    QVERIFY(m_sheet->Code().endsWith(QStringLiteral("\r\n\r\n/* TODO: c {z:3} */ d {\r\n")));
+    QVERIFY(!m_sheet->setBlock(1, QStringLiteral("  ")));
+    m_sheet->RemoveBlock(1);
+    QCOMPARE(m_sheet->Trailer(), QString());
+    QVERIFY(!m_sheet->IsTrailer(0));
+    QCOMPARE(m_sheet->Code(),
+             QStringLiteral("b  {\r\ny:\t2;\r\n}\r\n\r\n@media print { a {x:1} }\r\n"));
+
+    // A long opening is cut short in the list.
+    const QString longComment = QStringLiteral("/* ") + QString(500, u'x');
+    QCOMPARE(StyleSheetObject::BlockOpening(longComment).size(), 61);
+}
+
+void TestStyleSheet::repeatedSelectorMergesInLinearTime()
+{
+    // Eighty thousand rules for one selector, each with a property of its own, merge into one
+    // style that holds them all in their order.
+    QString text;
+    for (int i = 0; i < 80000; ++i)
+        text += QStringLiteral(".x { --p%1: %1; color: c%1 }\n").arg(i);
+    m_sheet->setCode(text);
+    QCOMPARE(m_sheet->Count(), 1);
+    StyleObject *x = m_sheet->Style(QStringLiteral(".x"));
+    QCOMPARE(x->Count(), 80001);
+    QCOMPARE(x->Style(u"color"), QStringLiteral("c79999"));
+    QCOMPARE(x->Style(u"--p12345"), QStringLiteral("12345"));
 }
 
 QTEST_GUILESS_MAIN(TestStyleSheet)

@@ -516,7 +516,9 @@ void TestMainForm::renameChecks_data()
     QTest::newRow("empty") << "" << kNoName << "a";
     QTest::newRow("blanks") << "   " << kNoName << "a";
     QTest::newRow("same name") << "a" << kDuplicate << "a";
-    QTest::newRow("other style, other case") << " P " << kDuplicate << "a";
+    QTest::newRow("other style") << " p " << kDuplicate << "a";
+    // Class names are case-sensitive, and so is the check.
+    QTest::newRow("other case is another name") << " P " << "" << "P";
     QTest::newRow("number") << "42" << kInvalid << "a";
     QTest::newRow("exponent") << "1e3" << kInvalid << "a";
     QTest::newRow("signed decimal") << " -4.5 " << kInvalid << "a";
@@ -575,7 +577,7 @@ void TestMainForm::renameInPlaceAndResort()
     w.RenameStyle();
     editor = w.StyleList->findChild<QLineEdit *>();
     QVERIFY(editor);
-    editor->setText(QStringLiteral("M"));
+    editor->setText(QStringLiteral("m"));
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(m_prompts.Texts(), QStringList{kDuplicate});
     QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral("zz"));

@@ -748,6 +748,8 @@ void MainForm::NewFromClipboard()
         UpdateSelection();
         return;
     }
+    // Words without a rule are no stylesheet: nothing of them is kept.
+    m_documents.ReplaceStyleSheet();
     m_state.DocumentModified = false;
     UpdateStyleList();
     UpdateSelection();
