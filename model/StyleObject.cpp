@@ -40,9 +40,11 @@ bool StartsSize(QStringView v)
 // (empty when there is no space).
 // The words of a shorthand's value, split at blanks outside parentheses and quotes, so that
 // "rgb(1, 2, 3)" or "url(a b.gif)" stays one word.
-std::vector<QStringView> ValueWords(QStringView v)
+using Words = QVarLengthArray<QStringView, 8>;
+
+Words ValueWords(QStringView v)
 {
-    std::vector<QStringView> words;
+    Words words;
     int depth = 0;
     QChar quote;
     qsizetype start = 0;
@@ -81,9 +83,17 @@ bool IsOneOf(QStringView word, std::initializer_list<QStringView> names)
 // property. Split, it would change its meaning or be lost on saving.
 bool KeptWhole(QStringView v)
 {
-    if (v.contains(u"var(", Qt::CaseInsensitive) || v.contains(u"env(", Qt::CaseInsensitive)
-        || v.contains(u'!'))
-        return true;
+    // One pass: an importance mark anywhere, or "var(" or "env(" in any letter case.
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const QChar c = v[i];
+        if (c == u'!')
+            return true;
+        if (c == u'(' && i >= 3) {
+            const QStringView name = v.mid(i - 3, 3);
+            if (EqualsNoCase(name, u"var") || EqualsNoCase(name, u"env"))
+                return true;
+        }
+    }
     return IsOneOf(TrimSpaces(v), {u"inherit", u"initial", u"unset", u"revert"});
 }
 
@@ -104,7 +114,7 @@ bool IsColour(QStringView word)
         if (word.startsWith(function, Qt::CaseInsensitive) && word.endsWith(u')'))
             return true;
     }
-    static const QSet<QString> names = [] {
+    static const std::vector<QString> names = [] {
         const char *const list[] = {
             "transparent", "currentcolor", "aliceblue", "antiquewhite", "aqua", "aquamarine",
             "azure", "beige", "bisque", "black", "blanchedalmond", "blue", "blueviolet", "brown",
@@ -139,12 +149,19 @@ bool IsColour(QStringView word)
             "windowtext", "canvas", "canvastext", "linktext", "visitedtext", "activetext",
             "buttonborder", "field", "fieldtext", "mark", "marktext", "accentcolor",
             "accentcolortext"};
-        QSet<QString> set;
+        std::vector<QString> sorted;
         for (const char *name : list)
-            set.insert(QLatin1String(name));
-        return set;
+            sorted.push_back(QLatin1String(name));
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
     }();
-    return names.contains(FoldKey(word.toString()));
+    if (word.size() > 24)
+        return false;
+    QVarLengthArray<QChar, 24> folded(word.size());
+    std::transform(word.begin(), word.end(), folded.begin(), FoldChar);
+    return std::binary_search(names.begin(), names.end(),
+                              QStringView(folded.constData(), folded.size()),
+                              [](QStringView a, QStringView b) { return a < b; });
 }
 
 // A comma outside parentheses: a list of layers or images, which no section takes apart.
@@ -486,7 +503,7 @@ StyleObject::Reading StyleObject::ReadRule(const QString &selector, QStringView 
 namespace {
 
 // The longhands a shorthand sets, and so resets when a later rule gives the shorthand.
-QStringList CoveredLonghands(QStringView shorthand)
+QStringList MakeCoveredLonghands(QStringView shorthand)
 {
     const auto fourSides = [](const QString &pattern) {
         QStringList names;
@@ -524,6 +541,18 @@ QStringList CoveredLonghands(QStringView shorthand)
     return {};
 }
 
+// The longhands of each shorthand of kShorthands, at the same index.
+const std::vector<QStringList> &CoveredLonghands()
+{
+    static const std::vector<QStringList> covered = [] {
+        std::vector<QStringList> lists;
+        for (const ShorthandName &shorthand : kShorthands)
+            lists.push_back(MakeCoveredLonghands(shorthand.name));
+        return lists;
+    }();
+    return covered;
+}
+
 } // namespace
 
 StyleObject::Reading StyleObject::ReadRules(const QString &selector,
@@ -531,77 +560,111 @@ StyleObject::Reading StyleObject::ReadRules(const QString &selector,
 {
     if (bodies.size() == 1)
         return ReadRule(selector, bodies.front());
-    // Each property's chain of values, in the order the chains were last set. A replaced chain
-    // stays behind emptied, so that replacing one costs no search.
+    // Every rule is read on its own and kept until the merged text is written, so the chains
+    // below only point into them.
+    std::vector<StyleObject> rules(bodies.size());
+    // Each property's chain of values: the entries of one rule under one name, in their
+    // order. A chain that a later one replaces stays behind, dead, so replacing costs no search.
     struct Chain
     {
-        QString name;
-        QStringList entries; // "name:value", as the style keeps them
-        bool important = false; // the value a browser uses is important
+        size_t rule;
+        QVarLengthArray<qsizetype, 2> entries;
+        bool important; // the value a browser uses is important
+        bool alive;
     };
     std::vector<Chain> chains;
-    QHash<QString, size_t> live; // name -> its chain in chains
+    QHash<QStringView, size_t> live; // name -> its chain
     Reading reading;
-    StyleObject later;
-    for (const QStringView body : bodies) {
-        const Reading one = later.ReadRule(selector, body);
+    const std::vector<QStringList> &covered = CoveredLonghands();
+    for (size_t r = 0; r < bodies.size(); ++r) {
+        StyleObject &rule = rules[r];
+        const Reading one = rule.ReadRule(selector, bodies[r]);
         reading.removedComment = reading.removedComment || one.removedComment;
         reading.shorthands |= one.shorthands;
-        // The later rule's chains, in the order their first values stand.
-        std::vector<Chain> given;
-        QHash<QString, size_t> givenIndex;
-        const bool first = body.data() == bodies.front().data();
-        for (const Entry &e : later.m_entries) {
-            // An empty value is no value to a browser, but for a custom property.
-            if (!first && later.Value(e).isEmpty() && !later.Key(e).startsWith(u"--"))
-                continue;
-            const QString name = later.Key(e).toString();
-            auto found = givenIndex.constFind(name);
-            if (found == givenIndex.constEnd()) {
-                given.push_back({name, {}, false});
-                found = givenIndex.insert(name, given.size() - 1);
-            }
-            Chain &chain = given[found.value()];
-            chain.entries.append(later.Text(e).toString());
-            chain.important = IsImportant(later.Value(e));
-        }
-        // A shorthand the later rule gave resets what it covers, whether it was expanded or not;
+        // A shorthand the rule gave resets what it covers, whether it was expanded or not;
         // an important earlier value stands.
-        const auto drop = [&](const QString &name) {
+        const auto drop = [&](QStringView name) {
             const auto found = live.find(name);
             if (found != live.end() && !chains[found.value()].important) {
-                chains[found.value()].entries.clear();
+                chains[found.value()].alive = false;
                 live.erase(found);
             }
         };
-        for (const ShorthandName &shorthand : kShorthands) {
-            if (!(one.shorthands & shorthand.bit))
-                continue;
-            drop(shorthand.name.toString());
-            for (const QString &covered : CoveredLonghands(shorthand.name))
-                drop(covered);
-        }
-        for (Chain &chain : given) {
-            const auto earlier = live.constFind(chain.name);
-            if (earlier != live.constEnd()) {
-                Chain &old = chains[earlier.value()];
-                if (old.important && !chain.important)
+        if (r > 0 && one.shorthands != 0) {
+            for (size_t k = 0; k < std::size(kShorthands); ++k) {
+                if (!(one.shorthands & kShorthands[k].bit))
                     continue;
-                old.entries.clear();
+                drop(kShorthands[k].name);
+                for (const QString &longhand : covered[k])
+                    drop(longhand);
             }
-            live.insert(chain.name, chains.size());
-            chains.push_back(std::move(chain));
+        }
+        // The rule's chains, in the order their first values stand.
+        const size_t firstChain = chains.size();
+        QHash<QStringView, size_t> given;
+        for (qsizetype i = 0; i < qsizetype(rule.m_entries.size()); ++i) {
+            const Entry &e = rule.m_entries[size_t(i)];
+            // An empty value is no value to a browser, but for a custom property.
+            if (r > 0 && e.length == e.nameLength + 1 && !rule.Key(e).startsWith(u"--"))
+                continue;
+            const QStringView name = rule.Key(e);
+            // Most rules name each property once: a search among its own few chains is
+            // cheaper than a table.
+            size_t c = firstChain;
+            if (rule.m_entries.size() > kLinearLookupLimit) {
+                const auto found = given.constFind(name);
+                c = found == given.constEnd() ? chains.size() : found.value();
+            } else {
+                while (c < chains.size() && rules[chains[c].rule].Key(
+                           rules[chains[c].rule].m_entries[size_t(chains[c].entries[0])]) != name)
+                    ++c;
+            }
+            if (c == chains.size()) {
+                chains.push_back({r, {}, false, true});
+                if (rule.m_entries.size() > kLinearLookupLimit)
+                    given.insert(name, c);
+            }
+            chains[c].entries.append(i);
+            chains[c].important = IsImportant(rule.Value(e));
+        }
+        for (size_t c = firstChain; c < chains.size(); ++c) {
+            const Entry &e = rule.m_entries[size_t(chains[c].entries[0])];
+            const QStringView name = rule.Key(e);
+            const auto earlier = live.find(name);
+            if (earlier == live.end()) {
+                live.insert(name, c);
+                continue;
+            }
+            Chain &old = chains[earlier.value()];
+            if (old.important && !chains[c].important) {
+                chains[c].alive = false;
+                continue;
+            }
+            old.alive = false;
+            earlier.value() = c;
         }
     }
     m_entries.clear();
     m_text.clear();
     m_deadChars = 0;
     m_selector = selector;
+    qsizetype length = 0;
     for (const Chain &chain : chains) {
-        for (const QString &entry : chain.entries) {
-            const qsizetype start = AppendText(QStringView(entry));
-            const qsizetype colon = QStringView(entry).indexOf(u':');
-            m_entries.push_back({start, entry.size(), chain.name.size(), colon});
+        if (chain.alive) {
+            for (const qsizetype i : chain.entries)
+                length += rules[chain.rule].m_entries[size_t(i)].length;
+        }
+    }
+    m_text.reserve(length);
+    for (const Chain &chain : chains) {
+        if (!chain.alive)
+            continue;
+        const StyleObject &rule = rules[chain.rule];
+        for (const qsizetype i : chain.entries) {
+            Entry e = rule.m_entries[size_t(i)];
+            const qsizetype start = AppendText(rule.Text(e));
+            e.start = start;
+            m_entries.push_back(e);
         }
     }
     return reading;
@@ -630,6 +693,13 @@ bool StyleObject::ReadDeclarations(QStringView body)
         QStringView piece = body.mid(start, end - start);
         start = end + 1;
 
+        // Blanks of any kind at the ends go, as they would once folded; what is left needs
+        // folding only when it holds a line break, a tab or a comment.
+        while (!piece.isEmpty() && CssScan::IsBlank(piece.front()))
+            piece = piece.mid(1);
+        while (!piece.isEmpty() && CssScan::IsBlank(piece.back()) &&
+               !(piece.size() > 1 && piece[piece.size() - 2] == u'\\'))
+            piece.chop(1);
         const auto needsFolding = [](QChar c) {
             return c == u'\t' || c == u'\r' || c == u'\n' || c == u'/';
         };
@@ -823,7 +893,7 @@ void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
     // Exactly four words, one blank between each two, make four sides; a doubled blank leaves
     // an empty side, and such a value is kept as it was written. A blank inside parentheses
     // parts no sides: the four numbers of "rgba(0, 0, 0, 0.5)" are one colour.
-    const std::vector<QStringView> words = ValueWords(value);
+    const Words words = ValueWords(value);
     if (words.size() != 4)
         return;
     qsizetype letters = 0;
@@ -1027,6 +1097,47 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
             for (; j > 0 && less(line, order[j - 1]); --j)
                 order[j] = order[j - 1];
             order[j] = line;
+        }
+    }
+    // A shorthand kept whole and a longhand it covers override each other in the order they
+    // were given, and sorting could swap them: such pairs keep their order, everything else
+    // its sorted place.
+    const auto isShorthand = [this](const Entry &e) {
+        return e.keyLength >= 4 && e.keyLength <= 12 && ShorthandBit(Key(e)) != 0;
+    };
+    if (std::any_of(m_entries.begin(), m_entries.end(), isShorthand)) {
+        const std::vector<QStringList> &covered = CoveredLonghands();
+        const auto overrides = [&](const Entry &a, const Entry &b) {
+            for (size_t k = 0; k < std::size(kShorthands); ++k) {
+                if (Key(a) == kShorthands[k].name && covered[k].contains(Key(b)))
+                    return true;
+            }
+            return false;
+        };
+        // Sorted positions that must wait for others, and which; then the first position in
+        // sorted order whose wait is over is written next.
+        std::vector<int> waits(count, 0);
+        std::vector<std::vector<size_t>> after(count);
+        for (size_t x = 0; x < count; ++x) {
+            for (size_t y = 0; y < count; ++y) {
+                const Entry &a = *order[x].entry;
+                const Entry &b = *order[y].entry;
+                if (x == y || !(overrides(a, b) || overrides(b, a)) || &a > &b)
+                    continue;
+                after[x].push_back(y);
+                ++waits[y];
+            }
+        }
+        std::vector<Line> kept(order, order + count);
+        std::vector<bool> written(count, false);
+        for (size_t next = 0; next < count; ++next) {
+            size_t x = 0;
+            while (written[x] || waits[x] > 0)
+                ++x;
+            written[x] = true;
+            for (const size_t y : after[x])
+                --waits[y];
+            order[next] = kept[x];
         }
     }
     for (size_t i = 0; i < count; ++i) {

@@ -288,10 +288,15 @@ void TestStyleObject::codeLayouts()
     QCOMPARE(style.QuickCode(),
              QStringLiteral("h1  {\r\ncolor:\tred;\r\nfont-size:\t12px;\r\n}"));
 
-    // A name sorts after the longer names that extend it with a hyphen.
-    style.setCode(u"m {margin: 1px; margin-top: 2px; color:}");
+    // A name sorts after the longer names that extend it with a hyphen, unless a shorthand
+    // and a longhand it covers were given the other way round: the later one wins, so it
+    // stays later.
+    style.setCode(u"m {margin-top: 2px; margin: 1px; color:}");
     QCOMPARE(style.QuickCode(),
              QStringLiteral("m  {\r\ncolor:\t;\r\nmargin-top:\t2px;\r\nmargin:\t1px;\r\n}"));
+    style.setCode(u"m {margin: 1px; margin-top: 2px; color:}");
+    QCOMPARE(style.QuickCode(),
+             QStringLiteral("m  {\r\ncolor:\t;\r\nmargin:\t1px;\r\nmargin-top:\t2px;\r\n}"));
     QCOMPARE(style.Code().split(QStringLiteral("\r\n")).at(1),
              QStringLiteral("  color:") + QString(18, u' ') + u';');
 

@@ -566,6 +566,17 @@ void TestStyleSheet::savingKeepsMeaning_data()
     row("a later shorthand resets its longhands",
         ".x { background-image: url(a.png); margin-top: 1px } .x { background: red; margin: 0 }",
         ".x  {\r\nbackground-color:\tred;\r\nmargin:\t0;\r\n}\r\n", false);
+    // Sorted by name, a longhand and the shorthand kept whole that covers it would swap
+    // places and so which of them wins.
+    row("a longhand after its shorthand stays after it",
+        ".c { border-width: 5px 5px 0; border-bottom-width: 0; color: red }",
+        ".c  {\r\nborder-width:\t5px 5px 0;\r\nborder-bottom-width:\t0;\r\ncolor:\tred;\r\n}\r\n",
+        false);
+    row("a longhand before its shorthand stays before it",
+        ".d { border-top-color: red; border-color: blue green; background: url(a.png) center / "
+        "cover; background-size: 1px }",
+        ".d  {\r\nbackground:\turl(a.png) center / cover;\r\nbackground-size:\t1px;\r\n"
+        "border-top-color:\tred;\r\nborder-color:\tblue green;\r\n}\r\n", false);
     row("class names are case-sensitive", ".Foo { x: 1 } .foo { y: 2 }",
         ".Foo  {\r\nx:\t1;\r\n}\r\n\r\n.foo  {\r\ny:\t2;\r\n}\r\n", false);
     row("a later fallback chain replaces the earlier chain",
