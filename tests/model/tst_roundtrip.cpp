@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 namespace {
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void nothingOfTheCorpusIsLost();
     void censusTellsMeaningFromLayout_data();
     void censusTellsMeaningFromLayout();
+    void savingWithoutAnEditKeepsTheMeaning_data();
+    void savingWithoutAnEditKeepsTheMeaning();
 };
 
 void TestRoundTrip::writtenTextReadsBackTheSame_data()
@@ -192,6 +195,32 @@ void TestRoundTrip::censusTellsMeaningFromLayout()
     QVERIFY2(d.lost == lost, shown.constData());
     QVERIFY2(d.changed == changed, shown.constData());
     QVERIFY2(d.urlsLost == urlsLost, shown.constData());
+}
+
+void TestRoundTrip::savingWithoutAnEditKeepsTheMeaning_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &dir : {QStringLiteral(TOVEL_FIXTURES), QStringLiteral(TOVEL_SHARED_CORPUS)}) {
+        const QDir folder(dir);
+        for (const QString &name : folder.entryList({"*.css"}, QDir::Files))
+            QTest::newRow(qPrintable(folder.dirName() + u'/' + name)) << folder.filePath(name);
+    }
+}
+
+void TestRoundTrip::savingWithoutAnEditKeepsTheMeaning()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = DecodeDocumentText(file.readAll());
+    const CssCensus before = CssCensus::Of(text);
+    const CssCensus after = CssCensus::Of(ReadAndWrite(text, false).written);
+    const CssCensus::Difference d = CssCensus::Compare(before, after);
+    qInfo("%s: triples before %d, after %d, lost %d, changed %d, urls lost %d",
+          qPrintable(QFileInfo(path).fileName()), before.triples, after.triples, d.lost, d.changed,
+          d.urlsLost);
+    QVERIFY(before.triples > 0);
+    QVERIFY2(d.examples.isEmpty(), qPrintable(d.examples.mid(0, 8).join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestRoundTrip)
