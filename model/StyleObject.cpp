@@ -739,6 +739,7 @@ QString StyleObject::TakeShorthand(QStringView name)
     if (value.isEmpty())
         return value;
     RemoveEntry(size_t(i));
+    m_insertAt = i;
     return value;
 }
 
@@ -757,7 +758,18 @@ void StyleObject::AddLonghand(QStringView name, QStringView value)
     if (IndexOfKey(name) >= 0)
         return;
     const qsizetype start = AppendText(name, u':', value);
-    m_entries.push_back({start, name.size() + 1 + value.size(), name.size(), name.size()});
+    InsertEntry({start, name.size() + 1 + value.size(), name.size(), name.size()});
+}
+
+void StyleObject::InsertEntry(const Entry &e)
+{
+    // Longhands take the shorthand's place, so they override what it overrode and no more.
+    if (m_insertAt < 0 || m_insertAt >= qsizetype(m_entries.size())) {
+        m_entries.push_back(e);
+        return;
+    }
+    m_entries.insert(m_entries.begin() + m_insertAt, e);
+    ++m_insertAt;
 }
 
 unsigned StyleObject::ExpandShorthands()
@@ -777,6 +789,7 @@ unsigned StyleObject::ExpandShorthands()
     unsigned present = found & ~repeated;
     if (present == 0)
         return found;
+    m_insertAt = -1;
     if (present & kFont)
         ExpandFont();
     if (present & kBorder) {
@@ -903,6 +916,7 @@ void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
         return;
     const QStringView sides[4] = {words[0], words[1], words[2], words[3]};
     RemoveEntry(size_t(i));
+    m_insertAt = i;
     AddFourSides(pattern, sides);
 }
 
@@ -1003,7 +1017,7 @@ void StyleObject::AddFourSides(QStringView pattern, const QStringView (&values)[
             m_text.truncate(start);
             continue;
         }
-        m_entries.push_back({start, m_text.size() - start, nameLength, nameLength});
+        InsertEntry({start, m_text.size() - start, nameLength, nameLength});
     }
 }
 

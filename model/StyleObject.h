@@ -100,6 +100,8 @@ private:
     qsizetype AppendText(const Parts &...parts);
     bool InText(QStringView v) const;
     void RemoveEntry(size_t i);
+    // Adds an entry where the shorthand being taken apart stood, or at the end.
+    void InsertEntry(const Entry &e);
 
     // What reading one rule found.
     struct Reading
@@ -150,4 +152,5 @@ private:
     std::vector<Entry> m_entries;
     QString m_text;          // the entries' texts, one after another
     qsizetype m_deadChars = 0; // text of removed entries still in m_text
+    qsizetype m_insertAt = -1; // where InsertEntry puts the next entry; -1: at the end
 };
