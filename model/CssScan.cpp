@@ -102,14 +102,19 @@ qsizetype CssScan::SkipComment(QStringView text, qsizetype i)
     return close < 0 ? -1 : close + 2;
 }
 
-qsizetype CssScan::SkipString(QStringView text, qsizetype i)
+qsizetype CssScan::SkipString(QStringView text, qsizetype i, bool *closed)
 {
     const QChar quote = text[i];
     const qsizetype n = text.size();
+    if (closed)
+        *closed = false;
     for (qsizetype j = i + 1; j < n;) {
         const QChar c = text[j];
-        if (c == quote)
+        if (c == quote) {
+            if (closed)
+                *closed = true;
             return j + 1;
+        }
         if (c == u'\\') {
             j = SkipEscape(text, j);
             continue;
@@ -133,13 +138,18 @@ bool CssScan::OpensUrl(QStringView text, qsizetype paren)
     return i >= text.size() || (text[i] != u'"' && text[i] != u'\'');
 }
 
-qsizetype CssScan::SkipUrl(QStringView text, qsizetype paren)
+qsizetype CssScan::SkipUrl(QStringView text, qsizetype paren, bool *closed)
 {
     const qsizetype n = text.size();
+    if (closed)
+        *closed = false;
     for (qsizetype i = paren + 1; i < n;) {
         const QChar c = text[i];
-        if (c == u')')
+        if (c == u')') {
+            if (closed)
+                *closed = true;
             return i + 1;
+        }
         i = c == u'\\' ? SkipEscape(text, i) : i + 1;
     }
     return n;
@@ -194,12 +204,10 @@ CssScan::Token CssScan::NextToken(QStringView text, qsizetype pos)
     switch (c.unicode()) {
     case u'"':
     case u'\'': {
-        const qsizetype end = SkipString(text, pos);
-        const bool closed = end > pos + 1 && text[end - 1] == c &&
-                            (end - 2 <= pos || text[end - 2] != u'\\' || end == n);
+        bool closed = false;
+        const qsizetype end = SkipString(text, pos, &closed);
         // A bare line break ends a string badly; the end of the text ends it well.
-        return token(end < n && IsLineBreak(text[end]) && !closed ? Kind::BadString : Kind::String,
-                     end);
+        return token(!closed && end < n ? Kind::BadString : Kind::String, end);
     }
     case u'/':
         if (At(text, pos + 1) == u'*') {
@@ -265,7 +273,7 @@ CssScan::Token CssScan::NextToken(QStringView text, qsizetype pos)
                 inner = inner.mid(1);
             while (!inner.isEmpty() && IsBlank(inner.back()))
                 inner.chop(1);
-            bool bad = after == n && text.back() != u')' && false;
+            bool bad = false;
             for (qsizetype i = 0; i < inner.size(); ++i) {
                 const QChar d = inner[i];
                 if (d == u'\\') {

@@ -30,13 +30,14 @@ public:
     // The position after the string that opens at i with a quotation mark or an apostrophe. A
     // backslash escapes the next character, a line break included (the string goes on); a bare
     // line break ends the string before it, as does the end of the text.
-    static qsizetype SkipString(QStringView text, qsizetype i);
+    // closed, when given, tells whether the closing quotation mark was found.
+    static qsizetype SkipString(QStringView text, qsizetype i, bool *closed = nullptr);
     // Whether the "(" at paren opens an url without quotes: it follows the name "url" and the
     // next character that is not blank is no quotation mark.
     static bool OpensUrl(QStringView text, qsizetype paren);
     // The position after the ")" that closes the url whose "(" is at paren; the end of the text
     // when it never closes.
-    static qsizetype SkipUrl(QStringView text, qsizetype paren);
+    static qsizetype SkipUrl(QStringView text, qsizetype paren, bool *closed = nullptr);
     // The position after the escape whose backslash is at i: the backslash and the character
     // after it (a CR LF pair counts as one).
     static qsizetype SkipEscape(QStringView text, qsizetype i)

@@ -397,6 +397,53 @@ bool NeedsBlank(const QChar *before, const QChar *after)
 
 } // namespace
 
+QString StyleObject::OpenAtomsCloser(QStringView value)
+{
+    QString closers; // of the brackets still open, innermost last
+    for (qsizetype i = 0; i < value.size();) {
+        const QChar c = value[i];
+        bool closed = true;
+        qsizetype end = i + 1;
+        switch (c.unicode()) {
+        case u'"':
+        case u'\'':
+            end = CssScan::SkipString(value, i, &closed);
+            break;
+        case u'\\':
+            end = CssScan::SkipEscape(value, i);
+            break;
+        case u'(':
+            if (CssScan::OpensUrl(value, i))
+                end = CssScan::SkipUrl(value, i, &closed);
+            else
+                closers += u')';
+            break;
+        case u'[':
+            closers += u']';
+            break;
+        case u'{':
+            closers += u'}';
+            break;
+        case u')':
+        case u']':
+        case u'}':
+            // Any closing bracket closes the innermost one, as the declaration splitter counts.
+            if (!closers.isEmpty())
+                closers.chop(1);
+            break;
+        default:
+            break;
+        }
+        if (!closed && end >= value.size()) {
+            closers += c == u'(' ? QChar(u')') : c;
+            break;
+        }
+        i = end;
+    }
+    std::reverse(closers.begin(), closers.end());
+    return closers;
+}
+
 bool StyleObject::AppendFolded(QStringView text, QString &out, Tabs tabs)
 {
     const qsizetype n = text.size();
@@ -453,9 +500,16 @@ bool StyleObject::AppendFolded(QStringView text, QString &out, Tabs tabs)
             }
             break;
         case u'"':
-        case u'\'':
-            r = copy(r, CssScan::SkipString(text, r));
+        case u'\'': {
+            // The line break that ends a string before its quotation mark stays: folded into a
+            // blank, it would let the string run on over what follows.
+            bool closed = false;
+            qsizetype end = CssScan::SkipString(text, r, &closed);
+            if (!closed && end < n)
+                end += d[end] == u'\r' && end + 1 < n && d[end + 1] == u'\n' ? 2 : 1;
+            r = copy(r, end);
             break;
+        }
         case u'\\':
             r = copy(r, CssScan::SkipEscape(text, r));
             break;
@@ -688,8 +742,16 @@ bool StyleObject::ReadDeclarations(QStringView body)
                 --depth;
             return depth == 0 && c == u';';
         });
-        if (end < 0)
+        if (end < 0) {
             end = n;
+            // A bracket that never closes would take every later declaration into this one;
+            // they part at their semicolons instead, as they do when read again.
+            if (depth > 0) {
+                const qsizetype semicolon = CssScan::IndexOf(body, u';', start);
+                if (semicolon >= 0)
+                    end = semicolon;
+            }
+        }
         QStringView piece = body.mid(start, end - start);
         start = end + 1;
 
@@ -717,7 +779,21 @@ bool StyleObject::ReadDeclarations(QStringView body)
             continue;
         // The entry is written first and its name folded in place, so the name needs no
         // string of its own. Custom properties keep their case.
-        const QStringView value = TrimSpaces(piece.mid(colon + 1));
+        QStringView value = TrimSpaces(piece.mid(colon + 1));
+        // A string or url that the end of the declaration leaves open is closed: written with
+        // the ";" after it, it would run on over the declarations that follow.
+        QString closedValue;
+        if (const QString close = OpenAtomsCloser(piece); !close.isEmpty()) {
+            closedValue = value.toString();
+            qsizetype backslashes = 0;
+            while (backslashes < closedValue.size() &&
+                   closedValue[closedValue.size() - 1 - backslashes] == u'\\')
+                ++backslashes;
+            if (backslashes % 2 == 1 && (close.front() == u'"' || close.front() == u'\''))
+                closedValue.chop(1); // an escape of nothing
+            closedValue += close;
+            value = closedValue;
+        }
         const qsizetype at = AppendText(rawName, u':', value);
         if (!rawName.startsWith(u"--")) {
             QChar *written = m_text.data() + at;

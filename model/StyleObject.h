@@ -67,6 +67,9 @@ public:
     // (declarations), appended to out. A removed comment leaves a blank where the text on both
     // sides would otherwise run together. Returns whether a comment was removed.
     enum class Tabs { ToBlanks, Drop };
+    // What closes the strings, urls and brackets a declaration leaves open at its end, in the
+    // order they close; empty when nothing is left open.
+    static QString OpenAtomsCloser(QStringView value);
     static bool AppendFolded(QStringView text, QString &out, Tabs tabs);
 
 private:

@@ -544,6 +544,11 @@ void TestStyleSheet::savingKeepsMeaning_data()
         "p  {\r\nfont-family:\ta b;\r\nmargin:\t1 2;\r\n}\r\n", true);
     row("a string continued on the next line", "p { content: \"fo\\\r\no\" }",
         "p  {\r\ncontent:\t\"fo\\\r\no\";\r\n}\r\n", false);
+    // A string that a line break ends before its quotation mark keeps that line break, and
+    // one the end of a declaration leaves open is closed: either way it cannot run on over
+    // the text that follows once written.
+    row("a string ended by a line break", "a[title=\"x\n] { content: \"abc\n; color: red }",
+        "a[title=\"x\n]  {\r\ncolor:\tred;\r\ncontent:\t\"abc\";\r\n}\r\n", false);
     row("a tab between words parts them", "p {\tmargin:\t1px\t2px;\t}",
         "p  {\r\nmargin:\t1px 2px;\r\n}\r\n", false);
     row("an escaped brace in a selector", ".a\\{b { x: 1 } c { y: 2 }",
