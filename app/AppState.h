@@ -9,7 +9,7 @@ class StyleSheetObject;
 class StyleObject;
 
 // How a document's bytes became text, so it is written back the same way.
-enum class TextEncoding { Utf8, Utf8WithBom, Utf16LE, Utf16BE, Windows1252 };
+enum class TextEncoding { Utf8, Utf8WithBom, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Windows1252 };
 
 // The line breaks the program writes into a document: the form the file was read with.
 enum class LineBreaks { CrLf, Lf };

@@ -139,7 +139,8 @@ void Documents::OpenDocument(const QString &givenPath)
 
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
-    if (!ReadDocumentFile(path, text, encoding)) {
+    bool keptBytes = false;
+    if (!ReadDocumentFile(path, text, encoding, keptBytes)) {
         m_state.DocumentPath.clear();
         m_state.DocumentModified = false;
         NewDocument();
@@ -156,6 +157,11 @@ void Documents::OpenDocument(const QString &givenPath)
     m_state.CurrentStyleSheet->setCode(std::move(text));
     UpdateTitle();
     RefreshMainWindow();
+    if (keptBytes) {
+        m_prompts.Message(tr("This file holds bytes that are not valid in its encoding.  "
+                             "TovelStyle keeps them as they are and writes them back unchanged."),
+                          Prompts::Icon::Information, Prompts::Buttons::Ok, tr("TovelStyle"));
+    }
 }
 
 void Documents::SaveDocument()

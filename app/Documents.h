@@ -21,7 +21,8 @@ public:
 
     // False when the user cancelled the save-changes prompt.
     bool NewDocument();
-    // An empty path asks with the open dialog.
+    // An empty path asks with the open dialog. A file with bytes its encoding cannot read is
+    // opened with them kept, and the user is told so.
     void OpenDocument(const QString &path);
     // True when the caller must stop: the user cancelled, or chose to save and the document
     // still holds unsaved changes afterwards.
