@@ -16,6 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
 
 namespace {
 
@@ -332,6 +335,50 @@ bool TakeOverIdentity(int fd, const struct stat &old)
 }
 #endif
 
+#ifdef Q_OS_LINUX
+// Reads a list or value whose size is asked for first; it may grow before it is read, and then
+// it is asked for again.
+template <typename Read>
+bool ReadSized(QByteArray &into, Read read)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const ssize_t size = read(nullptr, 0);
+        if (size < 0)
+            return false;
+        into.resize(size);
+        const ssize_t got = read(into.data(), size_t(into.size()));
+        if (got >= 0) {
+            into.resize(got);
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    return false;
+}
+
+// Gives the new file every extended attribute of the file it replaces, its access control list
+// (system.posix_acl_access) among them. It comes after the mode, which setting the list adjusts
+// to match. An attribute the new file may not take (a security label without the privilege,
+// say) is left out, and the new file keeps the one the system gave it.
+void TakeOverAttributes(const QByteArray &from, int fd)
+{
+    QByteArray names;
+    if (!ReadSized(names, [&](char *list, size_t size) {
+            return listxattr(from.constData(), list, size);
+        }))
+        return;
+    for (const QByteArray &name : names.split('\0')) {
+        QByteArray value;
+        if (name.isEmpty() || !ReadSized(value, [&](char *data, size_t size) {
+                return getxattr(from.constData(), name.constData(), data, size);
+            }))
+            continue;
+        fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0);
+    }
+}
+#endif
+
 } // namespace
 
 QString DecodeDocumentText(const QByteArray &bytes, TextEncoding *encoding, bool *keptBytes)
@@ -452,6 +499,10 @@ bool WriteDocumentFile(const QString &path, const QString &text, TextEncoding en
         file.cancelWriting();
         return WriteInPlace(path, bytes);
     }
+#endif
+#ifdef Q_OS_LINUX
+    if (exists && S_ISREG(old.st_mode))
+        TakeOverAttributes(QFile::encodeName(path), file.handle());
 #endif
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

@@ -10,14 +10,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -138,6 +142,8 @@ private Q_SLOTS:
     void decodeAndEncodeKeepEveryByte();
     void keptBytesAreToldOnceAndWrittenBack_data();
     void keptBytesAreToldOnceAndWrittenBack();
+    void saveKeepsExtendedAttributes();
+    void saveKeepsTheAccessList();
 
 private:
     QString Path(const QString &name) const { return m_dir->filePath(name); }
@@ -871,6 +877,58 @@ void TestDocuments::keptBytesAreToldOnceAndWrittenBack()
     QCOMPARE(m_prompts.Texts(), QStringList{kKeptBytes});
     m_docs->SaveDocument();
     QCOMPARE(ReadBytes(Path(name)), saved);
+}
+
+void TestDocuments::saveKeepsExtendedAttributes()
+{
+    const QString path = Path("a.css");
+    const QByteArray name = QFile::encodeName(path);
+    WriteBytes(path, "h1 {color: red}\n");
+    if (setxattr(name.constData(), "user.tovel.origin", "kept", 4, 0) != 0)
+        QSKIP("This file system takes no user attributes");
+    const ino_t before = StatOf(path).st_ino;
+    Open(path);
+    m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+    m_docs->SaveDocument();
+    QVERIFY(m_prompts.shown.isEmpty());
+    QCOMPARE(ReadBytes(path), QByteArray("h1  {\ncolor:\tblue;\n}\n"));
+    // A new file took the old one's place, and its attribute.
+    QVERIFY(StatOf(path).st_ino != before);
+    char value[16] = {};
+    const ssize_t size = getxattr(name.constData(), "user.tovel.origin", value, sizeof value);
+    QCOMPARE(QByteArray(value, int(qMax<ssize_t>(size, 0))), QByteArray("kept"));
+}
+
+void TestDocuments::saveKeepsTheAccessList()
+{
+    const QString setfacl = QStandardPaths::findExecutable(QStringLiteral("setfacl"));
+    const QString getfacl = QStandardPaths::findExecutable(QStringLiteral("getfacl"));
+    if (setfacl.isEmpty() || getfacl.isEmpty())
+        QSKIP("setfacl and getfacl are not installed");
+    const QString path = Path("a.css");
+    WriteBytes(path, "h1 {color: red}\n");
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0640), 0);
+    if (QProcess::execute(setfacl, {QStringLiteral("-m"), QStringLiteral("u:65534:rw-,g:65534:r--"),
+                                    path}) != 0)
+        QSKIP("This file system has no access control lists");
+    const auto accessList = [&] {
+        QProcess process;
+        process.start(getfacl, {QStringLiteral("--omit-header"), QStringLiteral("--numeric"), path});
+        return process.waitForFinished() ? process.readAllStandardOutput() : QByteArray();
+    };
+    const QByteArray before = accessList();
+    QVERIFY2(before.contains("user:65534:rw-") && before.contains("group:65534:r--"),
+             before.constData());
+    const struct stat old = StatOf(path);
+
+    Open(path);
+    m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+    m_docs->SaveDocument();
+    QVERIFY(m_prompts.shown.isEmpty());
+    QCOMPARE(ReadBytes(path), QByteArray("h1  {\ncolor:\tblue;\n}\n"));
+    QVERIFY(StatOf(path).st_ino != old.st_ino);
+    QCOMPARE(accessList(), before);
+    QCOMPARE(StatOf(path).st_mode & 07777, old.st_mode & 07777);
 }
 
 QTEST_GUILESS_MAIN(TestDocuments)
