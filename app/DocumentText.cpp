@@ -477,10 +477,12 @@ bool WriteDocumentFile(const QString &path, const QString &text, TextEncoding en
 {
     const QByteArray bytes = EncodeDocumentText(text, encoding);
 #ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
     struct stat old{};
-    const bool exists = ::stat(QFile::encodeName(path).constData(), &old) == 0;
-    // Replacing a file with other hard links would part it from them.
-    if (exists && S_ISREG(old.st_mode) && old.st_nlink > 1)
+    const bool exists = ::stat(name.constData(), &old) == 0;
+    // Replacing a file with other hard links would part it from them; a mount point cannot be
+    // replaced at all.
+    if (exists && S_ISREG(old.st_mode) && (old.st_nlink > 1 || IsMountPoint(path)))
         return WriteInPlace(path, bytes);
 #endif
     QSaveFile file(path);
@@ -489,7 +491,7 @@ bool WriteDocumentFile(const QString &path, const QString &text, TextEncoding en
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
 #ifdef Q_OS_UNIX
         // A folder that takes no new file still lets a writable file be written in place.
-        if (exists && S_ISREG(old.st_mode) && access(QFile::encodeName(path).constData(), W_OK) == 0)
+        if (exists && S_ISREG(old.st_mode) && access(name.constData(), W_OK) == 0)
             return WriteInPlace(path, bytes);
 #endif
         return false;
@@ -502,11 +504,44 @@ bool WriteDocumentFile(const QString &path, const QString &text, TextEncoding en
 #endif
 #ifdef Q_OS_LINUX
     if (exists && S_ISREG(old.st_mode))
-        TakeOverAttributes(QFile::encodeName(path), file.handle());
+        TakeOverAttributes(name, file.handle());
 #endif
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    errno = 0;
+    if (file.commit())
+        return true;
+#ifdef Q_OS_UNIX
+    // The rename is refused when the name is a mount point that was not recognised as one.
+    if (errno == EBUSY && exists && S_ISREG(old.st_mode))
+        return WriteInPlace(path, bytes);
+#endif
+    return false;
+}
+
+bool IsMountPoint(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+#if defined(Q_OS_LINUX) && defined(STATX_ATTR_MOUNT_ROOT)
+    // Knows a file bound over another in the same file system, too.
+    struct statx info{};
+    if (statx(AT_FDCWD, name.constData(), 0, STATX_BASIC_STATS, &info) == 0
+        && (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0)
+        return (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+#endif
+    // Without that, a file on another device than its folder's is the root of a mount.
+    const QFileInfo file(path);
+    const QString target = file.canonicalFilePath();
+    struct stat own{};
+    struct stat folder{};
+    return !target.isEmpty() && ::stat(name.constData(), &own) == 0
+           && ::stat(QFile::encodeName(QFileInfo(target).path()).constData(), &folder) == 0
+           && own.st_dev != folder.st_dev;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
 }

@@ -40,7 +40,11 @@ bool ReadDocumentFile(const QString &path, QString &text, TextEncoding &encoding
 // one's mode, owner and extended attributes (its access control list among them; one that may
 // not be set, such as a security label without the privilege, is left out) and replaces it only
 // once complete, so a failed write leaves the old file as it was. A file with other hard links,
-// or one whose folder takes no new file or whose owner a new file could not keep, is written in
-// place instead, once the new bytes are ready and the room for them is reserved. False when the
-// file could not be written whole.
+// a mount point, or one whose folder takes no new file or whose owner a new file could not
+// keep, is written in place instead, once the new bytes are ready and the room for them is
+// reserved. False when the file could not be written whole.
 bool WriteDocumentFile(const QString &path, const QString &text, TextEncoding encoding);
+
+// True when the path names a mount point, as a file bound over another with a bind mount is:
+// nothing can be renamed over it, so it can only be written in place.
+bool IsMountPoint(const QString &path);

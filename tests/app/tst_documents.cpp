@@ -18,6 +18,8 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -144,6 +146,9 @@ private Q_SLOTS:
     void keptBytesAreToldOnceAndWrittenBack();
     void saveKeepsExtendedAttributes();
     void saveKeepsTheAccessList();
+    void mountPointsAreRecognised_data();
+    void mountPointsAreRecognised();
+    void saveOverABindMountedFile();
 
 private:
     QString Path(const QString &name) const { return m_dir->filePath(name); }
@@ -929,6 +934,64 @@ void TestDocuments::saveKeepsTheAccessList()
     QVERIFY(StatOf(path).st_ino != old.st_ino);
     QCOMPARE(accessList(), before);
     QCOMPARE(StatOf(path).st_mode & 07777, old.st_mode & 07777);
+}
+
+void TestDocuments::mountPointsAreRecognised_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("mountPoint");
+    QTest::newRow("a file") << "a.css" << false;
+    QTest::newRow("a missing file") << "missing.css" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("the root folder") << "/" << true;
+}
+
+void TestDocuments::mountPointsAreRecognised()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, mountPoint);
+    WriteBytes(Path("a.css"), "h1 {color: red}\n");
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(IsMountPoint(path.startsWith(u'/') ? path : Path(path)), mountPoint);
+}
+
+void TestDocuments::saveOverABindMountedFile()
+{
+    // A file bound over another takes no file renamed over it; it is written in place, and the
+    // bound file is what changes.
+    if (geteuid() != 0)
+        QSKIP("Mounting needs root");
+    const QString source = Path("source.css");
+    const QString target = Path("target.css");
+    const QByteArray written = "h1  {\ncolor:\tblue;\n}\n";
+    WriteBytes(source, "h1 {color: red}\n");
+    WriteBytes(target, "p {margin: 0}\n");
+    const pid_t child = fork();
+    if (child == 0) {
+        // A mount namespace of the child's own, so the mount ends with it.
+        if (unshare(CLONE_NEWNS) != 0
+            || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(),
+                     nullptr, MS_BIND, nullptr) != 0)
+            _exit(77);
+        bool ok = IsMountPoint(target) && !IsMountPoint(source);
+        Open(target);
+        m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+        m_state->DocumentModified = true;
+        m_docs->SaveDocument();
+        ok = ok && m_prompts.shown.isEmpty() && !m_state->DocumentModified
+             && ReadBytes(target) == written
+             && QDir(m_dir->path()).entryList(QDir::Files)
+                    == QStringList({"source.css", "target.css"});
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        QSKIP("Mounting is not permitted here");
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QCOMPARE(ReadBytes(source), written);
+    QCOMPARE(ReadBytes(target), QByteArray("p {margin: 0}\n"));
 }
 
 QTEST_GUILESS_MAIN(TestDocuments)
