@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/FileIdentity.h"
+
 #include <QString>
 
 #include <memory>
@@ -32,6 +34,9 @@ struct AppState
     QString HostSuffix;
     TextEncoding DocumentEncoding = TextEncoding::Utf8;
     LineBreaks DocumentLineBreaks = LineBreaks::CrLf;
+    // The file at DocumentPath as it was last read or written; none for a document that has
+    // not been, at that path.
+    FileIdentity DocumentFileIdentity;
     QString PreviewFilePath;
     // The file made for the preview, kept open: while it is held its identity cannot pass to a
     // file that someone else puts under its name, so nothing but this file is ever written or

@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <sched.h>
 #include <sys/mount.h>
@@ -43,6 +44,12 @@ const QString kUntitledFilter =
 const QString kKeptBytes = QStringLiteral(
     "This file holds bytes that are not valid in its encoding.  TovelStyle keeps them as they "
     "are and writes them back unchanged.");
+const QString kChangedOnSave = QStringLiteral(
+    "The file has been changed by another program. Overwrite it, or reload it (your changes are "
+    "lost), or cancel?");
+const QString kChangedOnReturn = QStringLiteral(
+    "The file has been changed by another program.  Do you want to reload it?  Your changes are "
+    "lost if you do.");
 
 QByteArray Unit(char32_t value, int size, bool bigEndian)
 {
@@ -66,6 +73,28 @@ QByteArray Utf32(const QString &text, bool bigEndian)
     for (char32_t c : text.toUcs4())
         out += Unit(c, 4, bigEndian);
     return out;
+}
+
+// Another program's save: other bytes, and a modification time of its own.
+void ChangeOnDisk(const QString &path, const QByteArray &bytes, time_t seconds = 1600000000)
+{
+    WriteBytes(path, bytes);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {seconds, 123456789}};
+    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// Another program's save by renaming a new file over the old one: the same size and the same
+// modification time, only the file is another.
+void ReplaceOnDisk(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old{};
+    QCOMPARE(::stat(name.constData(), &old), 0);
+    const QString other = path + QStringLiteral(".new");
+    WriteBytes(other, ReadBytes(path));
+    const struct timespec times[2] = {{0, UTIME_OMIT}, old.st_mtim};
+    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0), 0);
+    QCOMPARE(::rename(QFile::encodeName(other).constData(), name.constData()), 0);
 }
 
 struct stat StatOf(const QString &path)
@@ -144,6 +173,11 @@ private Q_SLOTS:
     void decodeAndEncodeKeepEveryByte();
     void keptBytesAreToldOnceAndWrittenBack_data();
     void keptBytesAreToldOnceAndWrittenBack();
+    void saveAfterAnOutsideChange_data();
+    void saveAfterAnOutsideChange();
+    void returnToTheWindowOffersToReload_data();
+    void returnToTheWindowOffersToReload();
+    void watchFollowsTheFile();
     void saveKeepsExtendedAttributes();
     void saveKeepsTheAccessList();
     void mountPointsAreRecognised_data();
@@ -882,6 +916,167 @@ void TestDocuments::keptBytesAreToldOnceAndWrittenBack()
     QCOMPARE(m_prompts.Texts(), QStringList{kKeptBytes});
     m_docs->SaveDocument();
     QCOMPARE(ReadBytes(Path(name)), saved);
+}
+
+void TestDocuments::saveAfterAnOutsideChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<QString>("color"); // of h1 in the document afterwards
+    QTest::addColumn<bool>("modified");
+    const QByteArray ours = "h1  {\ncolor:\tblue;\n}\n";
+    const QByteArray theirs = "h1 {color: green}\n";
+    QTest::newRow("changed, overwrite") << "rewrite" << Answer::Overwrite << true << ours
+                                        << "blue" << false;
+    QTest::newRow("changed, reload") << "rewrite" << Answer::Reload << true << theirs << "green"
+                                     << false;
+    QTest::newRow("changed, cancel") << "rewrite" << Answer::Cancel << true << theirs << "blue"
+                                     << true;
+    QTest::newRow("replaced, same time and size") << "replace" << Answer::Overwrite << true
+                                                  << ours << "blue" << false;
+    QTest::newRow("deleted") << "delete" << Answer::Cancel << false << ours << "blue" << false;
+    QTest::newRow("unchanged") << "none" << Answer::Cancel << false << ours << "blue" << false;
+}
+
+void TestDocuments::saveAfterAnOutsideChange()
+{
+    QFETCH(QString, change);
+    QFETCH(Answer, answer);
+    QFETCH(bool, asked);
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QString, color);
+    QFETCH(bool, modified);
+    const QString path = Path("a.css");
+    WriteBytes(path, "h1 {color: red}\n");
+    Open(path);
+    m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+    m_state->DocumentModified = true;
+    if (change == QLatin1String("rewrite"))
+        ChangeOnDisk(path, "h1 {color: green}\n");
+    else if (change == QLatin1String("replace"))
+        ReplaceOnDisk(path);
+    else if (change == QLatin1String("delete"))
+        QVERIFY(QFile::remove(path));
+
+    m_prompts.answers = {answer};
+    m_docs->SaveDocument();
+    QCOMPARE(m_prompts.Texts(), asked ? QStringList{kChangedOnSave} : QStringList());
+    if (asked) {
+        QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Exclamation);
+        QCOMPARE(m_prompts.shown[0].buttons, Prompts::Buttons::OverwriteReloadCancel);
+        QCOMPARE(m_prompts.shown[0].title, QStringLiteral("TovelStyle"));
+        QCOMPARE(m_prompts.shown[0].defaultAnswer, Answer::Cancel);
+    }
+    QCOMPARE(ReadBytes(path), onDisk);
+    QCOMPARE(m_state->CurrentStyleSheet->Style("h1")->Style(u"color"), color);
+    QCOMPARE(m_state->DocumentModified, modified);
+    QCOMPARE(m_state->DocumentPath, path);
+
+    // Written or read again, the file on disk is the document's own: the next save asks only
+    // when it was cancelled, and then the caller of the save-changes prompt stops.
+    m_prompts.shown.clear();
+    m_prompts.answers = {Answer::Yes, Answer::Cancel};
+    m_state->DocumentModified = true;
+    QCOMPARE(m_docs->QuerySaveChanges(), modified);
+    QCOMPARE(m_prompts.Texts().contains(kChangedOnSave), modified);
+    QCOMPARE(m_state->DocumentModified, modified);
+}
+
+void TestDocuments::returnToTheWindowOffersToReload_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("changed, reload") << "rewrite" << Answer::Yes << true << "green" << false;
+    QTest::newRow("changed, keep the edits") << "rewrite" << Answer::No << true << "blue" << true;
+    QTest::newRow("deleted") << "delete" << Answer::Yes << false << "blue" << true;
+    QTest::newRow("saved by us") << "save" << Answer::Yes << false << "blue" << false;
+}
+
+void TestDocuments::returnToTheWindowOffersToReload()
+{
+    QFETCH(QString, change);
+    QFETCH(Answer, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, color);
+    QFETCH(bool, modified);
+    const QString path = Path("a.css");
+    WriteBytes(path, "h1 {color: red}\n");
+    Open(path);
+    m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+    m_state->DocumentModified = true;
+    if (change == QLatin1String("rewrite"))
+        ChangeOnDisk(path, "h1 {color: green}\n");
+    else if (change == QLatin1String("delete"))
+        QVERIFY(QFile::remove(path));
+    else
+        m_docs->SaveDocument();
+    QVERIFY(m_prompts.shown.isEmpty());
+
+    // What the watcher reports, then the window's return to the front.
+    const auto comeBack = [this] {
+        m_docs->FileWatch().Changed();
+        m_docs->WindowActivated();
+    };
+    m_prompts.answers = {answer};
+    comeBack();
+    QCOMPARE(m_prompts.Texts(), asked ? QStringList{kChangedOnReturn} : QStringList());
+    if (asked) {
+        QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Question);
+        QCOMPARE(m_prompts.shown[0].buttons, Prompts::Buttons::YesNo);
+        QCOMPARE(m_prompts.shown[0].title, QStringLiteral("TovelStyle"));
+        // Enter alone keeps the edits.
+        QCOMPARE(m_prompts.shown[0].defaultAnswer, Answer::No);
+    }
+    QCOMPARE(m_state->CurrentStyleSheet->Style("h1")->Style(u"color"), color);
+    QCOMPARE(m_state->DocumentModified, modified);
+
+    // The same change is not asked about twice; the next one is.
+    m_prompts.shown.clear();
+    comeBack();
+    QVERIFY(m_prompts.shown.isEmpty());
+    ChangeOnDisk(path, "h1 {color: navy}\n", 1700000000);
+    m_prompts.answers = {Answer::No};
+    comeBack();
+    QCOMPARE(m_prompts.Texts(), QStringList{kChangedOnReturn});
+}
+
+void TestDocuments::watchFollowsTheFile()
+{
+    const QString folder = QFileInfo(Path("a.css")).absolutePath();
+    const auto watched = [this] {
+        QStringList paths = m_docs->FileWatch().WatchedPaths();
+        paths.sort();
+        return paths;
+    };
+    WriteBytes(Path("a.css"), "h1 {color: red}\n");
+    Open(Path("a.css"));
+    QCOMPARE(watched(), (QStringList{folder, Path("a.css")}));
+
+    // Our save puts a new file in the old one's place; that one is watched.
+    const ino_t before = StatOf(Path("a.css")).st_ino;
+    m_state->DocumentModified = true;
+    m_docs->SaveDocument();
+    QVERIFY(StatOf(Path("a.css")).st_ino != before);
+    QCOMPARE(watched(), (QStringList{folder, Path("a.css")}));
+
+    // Deleted, the file is not watched; made again, it is.
+    QVERIFY(QFile::remove(Path("a.css")));
+    m_docs->FileWatch().Changed();
+    QCOMPARE(watched(), QStringList{folder});
+    WriteBytes(Path("a.css"), "h1 {color: red}\n");
+    m_docs->FileWatch().Changed();
+    QCOMPARE(watched(), (QStringList{folder, Path("a.css")}));
+
+    m_prompts.paths = {Path("b.css")};
+    m_docs->SaveDocumentAs();
+    QCOMPARE(watched(), (QStringList{folder, Path("b.css")}));
+    QVERIFY(m_docs->NewDocument());
+    QCOMPARE(watched(), QStringList());
 }
 
 void TestDocuments::saveKeepsExtendedAttributes()
