@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/FileIdentity.h"
+
 #include <QString>
 
 #include <memory>
@@ -9,7 +11,7 @@ class StyleSheetObject;
 class StyleObject;
 
 // How a document's bytes became text, so it is written back the same way.
-enum class TextEncoding { Utf8, Utf8WithBom, Utf16LE, Utf16BE, Windows1252 };
+enum class TextEncoding { Utf8, Utf8WithBom, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Windows1252 };
 
 // The line breaks the program writes into a document: the form the file was read with.
 enum class LineBreaks { CrLf, Lf };
@@ -32,6 +34,9 @@ struct AppState
     QString HostSuffix;
     TextEncoding DocumentEncoding = TextEncoding::Utf8;
     LineBreaks DocumentLineBreaks = LineBreaks::CrLf;
+    // The file at DocumentPath as it was last read or written; none for a document that has
+    // not been, at that path.
+    FileIdentity DocumentFileIdentity;
     QString PreviewFilePath;
     // The file made for the preview, kept open: while it is held its identity cannot pass to a
     // file that someone else puts under its name, so nothing but this file is ever written or

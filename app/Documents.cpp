@@ -4,7 +4,6 @@
 #include "app/DocumentText.h"
 #include "app/DocumentWindow.h"
 #include "app/ProductInfo.h"
-#include "app/Prompts.h"
 #include "model/StyleSheetObject.h"
 
 #include <QDir>
@@ -105,6 +104,7 @@ bool Documents::NewDocument()
         return false;
     m_state.DocumentPath.clear();
     m_state.DocumentModified = false;
+    FollowDocumentFile(FileIdentity());
     ReplaceStyleSheet();
     UpdateTitle();
     RefreshMainWindow();
@@ -137,9 +137,12 @@ void Documents::OpenDocument(const QString &givenPath)
     NewDocument();
     m_state.DocumentIsHtml = IsWebPageExtension(Extension(path));
 
+    // Taken before reading: a change made while the file is read shows as one afterwards.
+    const FileIdentity identity = FileIdentity::Of(path);
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
-    if (!ReadDocumentFile(path, text, encoding)) {
+    bool keptBytes = false;
+    if (!ReadDocumentFile(path, text, encoding, keptBytes)) {
         m_state.DocumentPath.clear();
         m_state.DocumentModified = false;
         NewDocument();
@@ -154,8 +157,14 @@ void Documents::OpenDocument(const QString &givenPath)
     m_state.DocumentEncoding = encoding;
     m_state.DocumentLineBreaks = DetectLineBreaks(text);
     m_state.CurrentStyleSheet->setCode(std::move(text));
+    FollowDocumentFile(identity);
     UpdateTitle();
     RefreshMainWindow();
+    if (keptBytes) {
+        m_prompts.Message(tr("This file holds bytes that are not valid in its encoding.  "
+                             "TovelStyle keeps them as they are and writes them back unchanged."),
+                          Prompts::Icon::Information, Prompts::Buttons::Ok, tr("TovelStyle"));
+    }
 }
 
 void Documents::SaveDocument()
@@ -164,9 +173,19 @@ void Documents::SaveDocument()
         SaveDocumentAs();
         return;
     }
+    switch (AskBeforeOverwriting()) {
+    case Prompts::Answer::Overwrite:
+        break;
+    case Prompts::Answer::Reload:
+        Reload();
+        return;
+    default:
+        return;
+    }
     if (WriteDocumentFile(m_state.DocumentPath, m_state.CurrentStyleSheet->Code(),
                           m_state.DocumentEncoding)) {
         m_state.DocumentModified = false;
+        FollowDocumentFile(FileIdentity::Of(m_state.DocumentPath));
         UpdateTitle();
         return;
     }
@@ -188,6 +207,8 @@ void Documents::SaveDocumentAs()
     if (path.isEmpty())
         return;
     m_state.DocumentPath = path;
+    // The save dialog has asked before replacing a file there.
+    m_state.DocumentFileIdentity = FileIdentity();
     if (!IsWebPageExtension(Extension(path))) {
         m_state.DocumentIsHtml = false;
         m_state.HostPrefix.clear();
@@ -200,6 +221,55 @@ void Documents::SaveDocumentAs()
             m_state.HostSuffix.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
     SaveDocument();
+}
+
+Prompts::Answer Documents::AskBeforeOverwriting()
+{
+    const FileIdentity &known = m_state.DocumentFileIdentity;
+    const FileIdentity onDisk = FileIdentity::Of(m_state.DocumentPath);
+    // A file that is gone meanwhile has nothing to lose.
+    if (!known.exists || !onDisk.exists || onDisk == known)
+        return Prompts::Answer::Overwrite;
+    // Whatever the answer, the window's return to the front does not ask about it again.
+    m_askedAbout = onDisk;
+    return m_prompts.Message(tr("The file has been changed by another program. Overwrite it, or "
+                                "reload it (your changes are lost), or cancel?"),
+                             Prompts::Icon::Exclamation, Prompts::Buttons::OverwriteReloadCancel,
+                             tr("TovelStyle"), Prompts::Answer::Cancel);
+}
+
+void Documents::Reload()
+{
+    // OpenDocument starts by emptying the document, its path too.
+    const QString path = m_state.DocumentPath;
+    m_state.DocumentModified = false;
+    OpenDocument(path);
+}
+
+void Documents::WindowActivated()
+{
+    if (!m_watch.TakeNoticed() || m_state.DocumentPath.isEmpty())
+        return;
+    const FileIdentity &known = m_state.DocumentFileIdentity;
+    const FileIdentity onDisk = FileIdentity::Of(m_state.DocumentPath);
+    if (!known.exists || !onDisk.exists || onDisk == known || onDisk == m_askedAbout)
+        return;
+    m_askedAbout = onDisk;
+    // Enter alone must not throw edits away.
+    const Prompts::Answer preferred =
+        m_state.DocumentModified ? Prompts::Answer::No : Prompts::Answer::Yes;
+    if (m_prompts.Message(tr("The file has been changed by another program.  Do you want to "
+                             "reload it?  Your changes are lost if you do."),
+                          Prompts::Icon::Question, Prompts::Buttons::YesNo, tr("TovelStyle"),
+                          preferred) == Prompts::Answer::Yes)
+        Reload();
+}
+
+void Documents::FollowDocumentFile(const FileIdentity &identity)
+{
+    m_state.DocumentFileIdentity = m_state.DocumentPath.isEmpty() ? FileIdentity() : identity;
+    m_askedAbout = FileIdentity();
+    m_watch.Watch(m_state.DocumentPath);
 }
 
 void Documents::UpdateTitle()

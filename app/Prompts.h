@@ -8,8 +8,8 @@ class Prompts
 {
 public:
     enum class Icon { None, Information, Exclamation, Question, Critical };
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-    enum class Answer { Ok, Cancel, Yes, No };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, OverwriteReloadCancel };
+    enum class Answer { Ok, Cancel, Yes, No, Overwrite, Reload };
 
     virtual ~Prompts() = default;
 

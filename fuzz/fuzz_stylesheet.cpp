@@ -198,7 +198,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool pasted = data[0] & 2;
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     TextEncoding encoding = TextEncoding::Utf8;
-    const QString text = DecodeDocumentText(bytes, &encoding);
+    bool keptBytes = false;
+    const QString text = DecodeDocumentText(bytes, &encoding, &keptBytes);
+    // Read and written again untouched, the bytes are the bytes that were read.
+    if (EncodeDocumentText(text, encoding) != bytes)
+        __builtin_trap();
 
     AppState state;
     SilentPrompts prompts;
@@ -215,9 +219,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The saved bytes read back as the same text in the same encoding. Bytes of another
     // encoding that happen to be valid UTF-8 are read as UTF-8, and a document whose first
     // character is a zero-width no-break space reads it as a byte-order mark: both are left out.
+    // Kept bytes that the writer set side by side may read back as one character, so there it
+    // is the saved bytes that must come back.
+    const QByteArray saved = EncodeDocumentText(written, encoding);
     TextEncoding again = TextEncoding::Utf8;
-    const QString reread = DecodeDocumentText(EncodeDocumentText(written, encoding), &again);
-    if (again == encoding && !written.startsWith(QChar(0xFEFF)) && reread != written)
+    const QString reread = DecodeDocumentText(saved, &again);
+    if (again == encoding && EncodeDocumentText(reread, again) != saved)
+        __builtin_trap();
+    if (again == encoding && !keptBytes && !written.startsWith(QChar(0xFEFF)) && reread != written)
         __builtin_trap();
 
     // What was written reads back into the same stylesheet when it holds no comment markers.

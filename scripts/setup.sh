@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  acl
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "FakeWindow.h"
 #include "app/AppState.h"
+#include "app/DocumentText.h"
 #include "app/Documents.h"
 #include "app/ProductInfo.h"
 #include "model/StyleObject.h"
@@ -9,14 +10,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -33,17 +41,60 @@ const QString kSavePrompt = QStringLiteral(
     "This document has been modified.  Would you like to save it before closing it?");
 const QString kUntitledFilter =
     QStringLiteral("All stylesheet files|*.css;*.html;*.htm;*.ht?|All files (*.*)|*.*");
+const QString kKeptBytes = QStringLiteral(
+    "This file holds bytes that are not valid in its encoding.  TovelStyle keeps them as they "
+    "are and writes them back unchanged.");
+const QString kChangedOnSave = QStringLiteral(
+    "The file has been changed by another program. Overwrite it, or reload it (your changes are "
+    "lost), or cancel?");
+const QString kChangedOnReturn = QStringLiteral(
+    "The file has been changed by another program.  Do you want to reload it?  Your changes are "
+    "lost if you do.");
+
+QByteArray Unit(char32_t value, int size, bool bigEndian)
+{
+    QByteArray out;
+    for (int k = 0; k < size; ++k)
+        out += char(value >> (8 * (bigEndian ? size - 1 - k : k)));
+    return out;
+}
 
 QByteArray Utf16(const QString &text, bool bigEndian)
 {
     QByteArray out(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
-    for (QChar c : text) {
-        const char high = char(c.unicode() >> 8);
-        const char low = char(c.unicode() & 0xFF);
-        out += bigEndian ? high : low;
-        out += bigEndian ? low : high;
-    }
+    for (QChar c : text)
+        out += Unit(c.unicode(), 2, bigEndian);
     return out;
+}
+
+QByteArray Utf32(const QString &text, bool bigEndian)
+{
+    QByteArray out = Unit(0xFEFF, 4, bigEndian);
+    for (char32_t c : text.toUcs4())
+        out += Unit(c, 4, bigEndian);
+    return out;
+}
+
+// Another program's save: other bytes, and a modification time of its own.
+void ChangeOnDisk(const QString &path, const QByteArray &bytes, time_t seconds = 1600000000)
+{
+    WriteBytes(path, bytes);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {seconds, 123456789}};
+    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// Another program's save by renaming a new file over the old one: the same size and the same
+// modification time, only the file is another.
+void ReplaceOnDisk(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old{};
+    QCOMPARE(::stat(name.constData(), &old), 0);
+    const QString other = path + QStringLiteral(".new");
+    WriteBytes(other, ReadBytes(path));
+    const struct timespec times[2] = {{0, UTIME_OMIT}, old.st_mtim};
+    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0), 0);
+    QCOMPARE(::rename(QFile::encodeName(other).constData(), name.constData()), 0);
 }
 
 struct stat StatOf(const QString &path)
@@ -118,6 +169,20 @@ private Q_SLOTS:
     void failedSaveReportsAndAsksForAnotherPlace();
     void failedWriteLeavesTheOldFile_data();
     void failedWriteLeavesTheOldFile();
+    void decodeAndEncodeKeepEveryByte_data();
+    void decodeAndEncodeKeepEveryByte();
+    void keptBytesAreToldOnceAndWrittenBack_data();
+    void keptBytesAreToldOnceAndWrittenBack();
+    void saveAfterAnOutsideChange_data();
+    void saveAfterAnOutsideChange();
+    void returnToTheWindowOffersToReload_data();
+    void returnToTheWindowOffersToReload();
+    void watchFollowsTheFile();
+    void saveKeepsExtendedAttributes();
+    void saveKeepsTheAccessList();
+    void mountPointsAreRecognised_data();
+    void mountPointsAreRecognised();
+    void saveOverABindMountedFile();
 
 private:
     QString Path(const QString &name) const { return m_dir->filePath(name); }
@@ -335,6 +400,10 @@ void TestDocuments::encodingsAndLineBreaksComeBackAsTheyWere_data()
         << "le.css" << Utf16(rule, false) << "\"\u20AC\"" << Utf16(written, false);
     QTest::newRow("UTF-16 big-endian")
         << "be.css" << Utf16(rule, true) << "\"\u20AC\"" << Utf16(written, true);
+    QTest::newRow("UTF-32 little-endian")
+        << "le32.css" << Utf32(rule, false) << "\"\u20AC\"" << Utf32(written, false);
+    QTest::newRow("UTF-32 big-endian")
+        << "be32.css" << Utf32(rule, true) << "\"\u20AC\"" << Utf32(written, true);
     QTest::newRow("Windows-1252 quotes stay, new characters are escaped")
         << "w.css" << QByteArray("p {font-family: \x93" "Caf\xE9\x94}\r\n")
         << QString::fromUtf16(u"\"\u20AC \u2615 \U0001F600\"")
@@ -673,6 +742,451 @@ void TestDocuments::failedWriteLeavesTheOldFile()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), names);
     if (secondName)
         QCOMPARE(ReadBytes(Path("b.css")), old);
+}
+
+namespace {
+
+// Kept bytes as they stand in decoded text.
+QString Kept(std::initializer_list<int> bytes)
+{
+    QString text;
+    for (const int byte : bytes)
+        text += QChar(char16_t(0xDC00 + byte));
+    return text;
+}
+
+} // namespace
+
+void TestDocuments::decodeAndEncodeKeepEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("text");
+    using E = TextEncoding;
+    const QString euro = QStringLiteral("\u20AC");
+    const QString grin = QString::fromUtf16(u"\U0001F600");
+    const QByteArray grinUtf8 = "\xF0\x9F\x98\x80";
+    const QByteArray euroUtf8 = "\xE2\x82\xAC";
+
+    QTest::newRow("empty") << QByteArray() << E::Utf8 << false << QString();
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 " + grinUtf8) << E::Utf8 << false
+                           << QString(QStringLiteral("caf\u00E9 ") + grin);
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBFh1") << E::Utf8WithBom << false
+                                << QStringLiteral("h1");
+    QTest::newRow("a second UTF-8 mark is text")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFh1") << E::Utf8WithBom << false
+        << QStringLiteral("\uFEFFh1");
+    QTest::newRow("stray Latin-1 bytes among as many UTF-8 characters")
+        << QByteArray("caf\xC3\xA9 \xE9t\xE9 \xC3\xA9") << E::Utf8 << true
+        << QString(QStringLiteral("caf\u00E9 ") + Kept({0xE9}) + u't' + Kept({0xE9})
+                   + QStringLiteral(" \u00E9"));
+    QTest::newRow("stray byte after a UTF-8 mark")
+        << QByteArray("\xEF\xBB\xBFp \xE9") << E::Utf8WithBom << true
+        << QString(QStringLiteral("p ") + Kept({0xE9}));
+    QTest::newRow("overlong form") << QByteArray("\xC3\xA9\xC3\xA9\xC0\xAF") << E::Utf8 << true
+                                   << QString(QStringLiteral("\u00E9\u00E9") + Kept({0xC0, 0xAF}));
+    QTest::newRow("encoded surrogate")
+        << QByteArray(euroUtf8 + euroUtf8 + euroUtf8 + "\xED\xA0\x80") << E::Utf8 << true
+        << QString(euro + euro + euro + Kept({0xED, 0xA0, 0x80}));
+    QTest::newRow("beyond U+10FFFF")
+        << QByteArray(grinUtf8 + grinUtf8 + grinUtf8 + grinUtf8 + "\xF4\x90\x80\x80") << E::Utf8
+        << true << QString(grin + grin + grin + grin + Kept({0xF4, 0x90, 0x80, 0x80}));
+    QTest::newRow("sequence cut short at the end")
+        << QByteArray("\xC3\xA9\xC3\xA9\xE2\x82") << E::Utf8 << true
+        << QString(QStringLiteral("\u00E9\u00E9") + Kept({0xE2, 0x82}));
+    QTest::newRow("Latin-1") << QByteArray("caf\xE9") << E::Windows1252 << false
+                             << QStringLiteral("caf\u00E9");
+    QTest::newRow("more stray bytes than UTF-8 characters")
+        << QByteArray("\xC3\xA9\xE9\xE9") << E::Windows1252 << false
+        << QStringLiteral("\u00C3\u00A9\u00E9\u00E9");
+    QTest::newRow("Windows-1252 quotes and undefined bytes")
+        << QByteArray("\x93\x81\x8D\x8F\x90\x9D\x94") << E::Windows1252 << false
+        << QStringLiteral("\u201C\u0081\u008D\u008F\u0090\u009D\u201D");
+    QFile latin1(QStringLiteral(TOVEL_FIXTURES "/hljs-dracula-latin1.css"));
+    QVERIFY(latin1.open(QIODevice::ReadOnly));
+    const QByteArray latin1Bytes = latin1.readAll();
+    QTest::newRow("Latin-1 stylesheet") << latin1Bytes << E::Windows1252 << false
+                                        << QString::fromLatin1(latin1Bytes);
+
+    QTest::newRow("UTF-16 LE") << Utf16(QStringLiteral("h1 ") + grin, false) << E::Utf16LE << false
+                               << QString(QStringLiteral("h1 ") + grin);
+    QTest::newRow("UTF-16 BE") << Utf16(QStringLiteral("h1 ") + euro, true) << E::Utf16BE << false
+                               << QString(QStringLiteral("h1 ") + euro);
+    QTest::newRow("UTF-16 BE mark alone") << QByteArray("\xFE\xFF") << E::Utf16BE << false
+                                          << QString();
+    QTest::newRow("UTF-16 LE of odd length") << QByteArray(Utf16(QStringLiteral("h1"), false) + "A")
+                                             << E::Utf16LE << true
+                                             << QString(QStringLiteral("h1") + Kept({0x41}));
+    QTest::newRow("UTF-16 BE of odd length") << QByteArray(Utf16(QStringLiteral("h1"), true) + '\0')
+                                             << E::Utf16BE << true
+                                             << QString(QStringLiteral("h1") + Kept({0x00}));
+    QTest::newRow("UTF-16 mark and one byte") << QByteArray("\xFF\xFE" "A") << E::Utf16LE
+                                              << true << Kept({0x41});
+    QTest::newRow("UTF-16 lone high surrogate")
+        << QByteArray("\xFF\xFE\x00\xD8" "A\x00", 6) << E::Utf16LE << true
+        << QString(Kept({0x00, 0xD8}) + u'A');
+    QTest::newRow("UTF-16 lone high surrogate before an odd byte")
+        << QByteArray("\xFF\xFE\x00\xD8" "A", 5) << E::Utf16LE << true
+        << Kept({0x00, 0xD8, 0x41});
+    QTest::newRow("UTF-16 lone low surrogate") << QByteArray("\xFE\xFF\xDC\x41") << E::Utf16BE
+                                               << true << Kept({0xDC, 0x41});
+    QTest::newRow("UTF-16 pair in the wrong order")
+        << QByteArray("\xFF\xFE\x00\xDE\x3D\xD8", 6) << E::Utf16LE << true
+        << Kept({0x00, 0xDE, 0x3D, 0xD8});
+
+    QTest::newRow("UTF-32 LE") << Utf32(QStringLiteral("h1 ") + grin, false) << E::Utf32LE << false
+                               << QString(QStringLiteral("h1 ") + grin);
+    QTest::newRow("UTF-32 BE") << Utf32(QStringLiteral("h1 ") + grin, true) << E::Utf32BE << false
+                               << QString(QStringLiteral("h1 ") + grin);
+    // The UTF-32 mark is also a UTF-16 mark and a NUL; the longer mark wins.
+    QTest::newRow("UTF-32 LE mark alone") << QByteArray("\xFF\xFE\x00\x00", 4) << E::Utf32LE
+                                          << false << QString();
+    QTest::newRow("UTF-32 beyond U+10FFFF and a surrogate")
+        << QByteArray(Utf32(QStringLiteral("a"), false) + QByteArray("\x00\x00\x11\x00\x00\xD8\x00\x00", 8))
+        << E::Utf32LE << true
+        << QString(u'a' + Kept({0x00, 0x00, 0x11, 0x00, 0x00, 0xD8, 0x00, 0x00}));
+    QTest::newRow("UTF-32 cut short") << QByteArray(Utf32(QStringLiteral("a"), true) + QByteArray("\0\0A", 3))
+                                      << E::Utf32BE << true
+                                      << QString(u'a' + Kept({0x00, 0x00, 0x41}));
+}
+
+void TestDocuments::decodeAndEncodeKeepEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(bool, kept);
+    QFETCH(QString, text);
+    TextEncoding found = TextEncoding::Utf8;
+    bool foundKept = !kept;
+    const QString decoded = DecodeDocumentText(bytes, &found, &foundKept);
+    QCOMPARE(found, encoding);
+    QCOMPARE(foundKept, kept);
+    QCOMPARE(decoded, text);
+    QCOMPARE(EncodeDocumentText(decoded, found), bytes);
+}
+
+void TestDocuments::keptBytesAreToldOnceAndWrittenBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("saved"); // after content: "€" is set on h1
+    const QString euro = QStringLiteral("\u20AC");
+    QTest::newRow("stray Latin-1 byte in UTF-8")
+        << "a.css" << QByteArray("h1 {content: \"\xC3\xA9\"; font-family: Caf\xE9}\n")
+        << QByteArray("h1  {\ncontent:\t\"\xE2\x82\xAC\";\nfont-family:\tCaf\xE9;\n}\n");
+    // Read as Windows-1252 the mark would become three letters of the selector.
+    QTest::newRow("stray Latin-1 byte after a UTF-8 mark")
+        << "b.css" << QByteArray("\xEF\xBB\xBFh1 {font-family: Caf\xE9}\r\n")
+        << QByteArray("\xEF\xBB\xBFh1  {\r\ncontent:\t\"\xE2\x82\xAC\";\r\n"
+                      "font-family:\tCaf\xE9;\r\n}\r\n");
+    // The odd byte stays last, after the text that follows the style block.
+    QTest::newRow("UTF-16 page with an odd last byte")
+        << "c.html"
+        << QByteArray(Utf16(QStringLiteral("<style>\nh1 {color: red}\n</style>\n"), false) + "A")
+        << QByteArray(Utf16(QStringLiteral("<style>\n\nh1  {\ncolor:\tred;\n"
+                                           "content:\t\"\u20AC\";\n}\n\n</style>\n"),
+                            false)
+                      + "A");
+}
+
+void TestDocuments::keptBytesAreToldOnceAndWrittenBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, saved);
+    WriteBytes(Path(name), bytes);
+    Open(Path(name));
+    QCOMPARE(m_prompts.Texts(), QStringList{kKeptBytes});
+    QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Information);
+    QCOMPARE(m_prompts.shown[0].buttons, Prompts::Buttons::Ok);
+    QCOMPARE(m_prompts.shown[0].title, QStringLiteral("TovelStyle"));
+    StyleObject *h1 = m_state->CurrentStyleSheet->Style(QStringLiteral("h1"));
+    QVERIFY(h1);
+
+    // A character the user types is written in the file's encoding, the kept bytes as they were.
+    h1->setStyle(QStringLiteral("content"), QStringLiteral("\"\u20AC\""));
+    m_state->DocumentModified = true;
+    m_docs->SaveDocument();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QCOMPARE(ReadBytes(Path(name)), saved);
+
+    m_prompts.shown.clear();
+    Open(Path(name));
+    QCOMPARE(m_prompts.Texts(), QStringList{kKeptBytes});
+    m_docs->SaveDocument();
+    QCOMPARE(ReadBytes(Path(name)), saved);
+}
+
+void TestDocuments::saveAfterAnOutsideChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<QString>("color"); // of h1 in the document afterwards
+    QTest::addColumn<bool>("modified");
+    const QByteArray ours = "h1  {\ncolor:\tblue;\n}\n";
+    const QByteArray theirs = "h1 {color: green}\n";
+    QTest::newRow("changed, overwrite") << "rewrite" << Answer::Overwrite << true << ours
+                                        << "blue" << false;
+    QTest::newRow("changed, reload") << "rewrite" << Answer::Reload << true << theirs << "green"
+                                     << false;
+    QTest::newRow("changed, cancel") << "rewrite" << Answer::Cancel << true << theirs << "blue"
+                                     << true;
+    QTest::newRow("replaced, same time and size") << "replace" << Answer::Overwrite << true
+                                                  << ours << "blue" << false;
+    QTest::newRow("deleted") << "delete" << Answer::Cancel << false << ours << "blue" << false;
+    QTest::newRow("unchanged") << "none" << Answer::Cancel << false << ours << "blue" << false;
+}
+
+void TestDocuments::saveAfterAnOutsideChange()
+{
+    QFETCH(QString, change);
+    QFETCH(Answer, answer);
+    QFETCH(bool, asked);
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QString, color);
+    QFETCH(bool, modified);
+    const QString path = Path("a.css");
+    WriteBytes(path, "h1 {color: red}\n");
+    Open(path);
+    m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+    m_state->DocumentModified = true;
+    if (change == QLatin1String("rewrite"))
+        ChangeOnDisk(path, "h1 {color: green}\n");
+    else if (change == QLatin1String("replace"))
+        ReplaceOnDisk(path);
+    else if (change == QLatin1String("delete"))
+        QVERIFY(QFile::remove(path));
+
+    m_prompts.answers = {answer};
+    m_docs->SaveDocument();
+    QCOMPARE(m_prompts.Texts(), asked ? QStringList{kChangedOnSave} : QStringList());
+    if (asked) {
+        QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Exclamation);
+        QCOMPARE(m_prompts.shown[0].buttons, Prompts::Buttons::OverwriteReloadCancel);
+        QCOMPARE(m_prompts.shown[0].title, QStringLiteral("TovelStyle"));
+        QCOMPARE(m_prompts.shown[0].defaultAnswer, Answer::Cancel);
+    }
+    QCOMPARE(ReadBytes(path), onDisk);
+    QCOMPARE(m_state->CurrentStyleSheet->Style("h1")->Style(u"color"), color);
+    QCOMPARE(m_state->DocumentModified, modified);
+    QCOMPARE(m_state->DocumentPath, path);
+
+    // Written or read again, the file on disk is the document's own: the next save asks only
+    // when it was cancelled, and then the caller of the save-changes prompt stops.
+    m_prompts.shown.clear();
+    m_prompts.answers = {Answer::Yes, Answer::Cancel};
+    m_state->DocumentModified = true;
+    QCOMPARE(m_docs->QuerySaveChanges(), modified);
+    QCOMPARE(m_prompts.Texts().contains(kChangedOnSave), modified);
+    QCOMPARE(m_state->DocumentModified, modified);
+}
+
+void TestDocuments::returnToTheWindowOffersToReload_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("changed, reload") << "rewrite" << Answer::Yes << true << "green" << false;
+    QTest::newRow("changed, keep the edits") << "rewrite" << Answer::No << true << "blue" << true;
+    QTest::newRow("deleted") << "delete" << Answer::Yes << false << "blue" << true;
+    QTest::newRow("saved by us") << "save" << Answer::Yes << false << "blue" << false;
+}
+
+void TestDocuments::returnToTheWindowOffersToReload()
+{
+    QFETCH(QString, change);
+    QFETCH(Answer, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, color);
+    QFETCH(bool, modified);
+    const QString path = Path("a.css");
+    WriteBytes(path, "h1 {color: red}\n");
+    Open(path);
+    m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+    m_state->DocumentModified = true;
+    if (change == QLatin1String("rewrite"))
+        ChangeOnDisk(path, "h1 {color: green}\n");
+    else if (change == QLatin1String("delete"))
+        QVERIFY(QFile::remove(path));
+    else
+        m_docs->SaveDocument();
+    QVERIFY(m_prompts.shown.isEmpty());
+
+    // What the watcher reports, then the window's return to the front.
+    const auto comeBack = [this] {
+        m_docs->FileWatch().Changed();
+        m_docs->WindowActivated();
+    };
+    m_prompts.answers = {answer};
+    comeBack();
+    QCOMPARE(m_prompts.Texts(), asked ? QStringList{kChangedOnReturn} : QStringList());
+    if (asked) {
+        QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Question);
+        QCOMPARE(m_prompts.shown[0].buttons, Prompts::Buttons::YesNo);
+        QCOMPARE(m_prompts.shown[0].title, QStringLiteral("TovelStyle"));
+        // Enter alone keeps the edits.
+        QCOMPARE(m_prompts.shown[0].defaultAnswer, Answer::No);
+    }
+    QCOMPARE(m_state->CurrentStyleSheet->Style("h1")->Style(u"color"), color);
+    QCOMPARE(m_state->DocumentModified, modified);
+
+    // The same change is not asked about twice; the next one is.
+    m_prompts.shown.clear();
+    comeBack();
+    QVERIFY(m_prompts.shown.isEmpty());
+    ChangeOnDisk(path, "h1 {color: navy}\n", 1700000000);
+    m_prompts.answers = {Answer::No};
+    comeBack();
+    QCOMPARE(m_prompts.Texts(), QStringList{kChangedOnReturn});
+}
+
+void TestDocuments::watchFollowsTheFile()
+{
+    const QString folder = QFileInfo(Path("a.css")).absolutePath();
+    const auto watched = [this] {
+        QStringList paths = m_docs->FileWatch().WatchedPaths();
+        paths.sort();
+        return paths;
+    };
+    WriteBytes(Path("a.css"), "h1 {color: red}\n");
+    Open(Path("a.css"));
+    QCOMPARE(watched(), (QStringList{folder, Path("a.css")}));
+
+    // Our save puts a new file in the old one's place; that one is watched.
+    const ino_t before = StatOf(Path("a.css")).st_ino;
+    m_state->DocumentModified = true;
+    m_docs->SaveDocument();
+    QVERIFY(StatOf(Path("a.css")).st_ino != before);
+    QCOMPARE(watched(), (QStringList{folder, Path("a.css")}));
+
+    // Deleted, the file is not watched; made again, it is.
+    QVERIFY(QFile::remove(Path("a.css")));
+    m_docs->FileWatch().Changed();
+    QCOMPARE(watched(), QStringList{folder});
+    WriteBytes(Path("a.css"), "h1 {color: red}\n");
+    m_docs->FileWatch().Changed();
+    QCOMPARE(watched(), (QStringList{folder, Path("a.css")}));
+
+    m_prompts.paths = {Path("b.css")};
+    m_docs->SaveDocumentAs();
+    QCOMPARE(watched(), (QStringList{folder, Path("b.css")}));
+    QVERIFY(m_docs->NewDocument());
+    QCOMPARE(watched(), QStringList());
+}
+
+void TestDocuments::saveKeepsExtendedAttributes()
+{
+    const QString path = Path("a.css");
+    const QByteArray name = QFile::encodeName(path);
+    WriteBytes(path, "h1 {color: red}\n");
+    if (setxattr(name.constData(), "user.tovel.origin", "kept", 4, 0) != 0)
+        QSKIP("This file system takes no user attributes");
+    const ino_t before = StatOf(path).st_ino;
+    Open(path);
+    m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+    m_docs->SaveDocument();
+    QVERIFY(m_prompts.shown.isEmpty());
+    QCOMPARE(ReadBytes(path), QByteArray("h1  {\ncolor:\tblue;\n}\n"));
+    // A new file took the old one's place, and its attribute.
+    QVERIFY(StatOf(path).st_ino != before);
+    char value[16] = {};
+    const ssize_t size = getxattr(name.constData(), "user.tovel.origin", value, sizeof value);
+    QCOMPARE(QByteArray(value, int(qMax<ssize_t>(size, 0))), QByteArray("kept"));
+}
+
+void TestDocuments::saveKeepsTheAccessList()
+{
+    const QString setfacl = QStandardPaths::findExecutable(QStringLiteral("setfacl"));
+    const QString getfacl = QStandardPaths::findExecutable(QStringLiteral("getfacl"));
+    if (setfacl.isEmpty() || getfacl.isEmpty())
+        QSKIP("setfacl and getfacl are not installed");
+    const QString path = Path("a.css");
+    WriteBytes(path, "h1 {color: red}\n");
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0640), 0);
+    if (QProcess::execute(setfacl, {QStringLiteral("-m"), QStringLiteral("u:65534:rw-,g:65534:r--"),
+                                    path}) != 0)
+        QSKIP("This file system has no access control lists");
+    const auto accessList = [&] {
+        QProcess process;
+        process.start(getfacl, {QStringLiteral("--omit-header"), QStringLiteral("--numeric"), path});
+        return process.waitForFinished() ? process.readAllStandardOutput() : QByteArray();
+    };
+    const QByteArray before = accessList();
+    QVERIFY2(before.contains("user:65534:rw-") && before.contains("group:65534:r--"),
+             before.constData());
+    const struct stat old = StatOf(path);
+
+    Open(path);
+    m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+    m_docs->SaveDocument();
+    QVERIFY(m_prompts.shown.isEmpty());
+    QCOMPARE(ReadBytes(path), QByteArray("h1  {\ncolor:\tblue;\n}\n"));
+    QVERIFY(StatOf(path).st_ino != old.st_ino);
+    QCOMPARE(accessList(), before);
+    QCOMPARE(StatOf(path).st_mode & 07777, old.st_mode & 07777);
+}
+
+void TestDocuments::mountPointsAreRecognised_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("mountPoint");
+    QTest::newRow("a file") << "a.css" << false;
+    QTest::newRow("a missing file") << "missing.css" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("the root folder") << "/" << true;
+}
+
+void TestDocuments::mountPointsAreRecognised()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, mountPoint);
+    WriteBytes(Path("a.css"), "h1 {color: red}\n");
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(IsMountPoint(path.startsWith(u'/') ? path : Path(path)), mountPoint);
+}
+
+void TestDocuments::saveOverABindMountedFile()
+{
+    // A file bound over another takes no file renamed over it; it is written in place, and the
+    // bound file is what changes.
+    if (geteuid() != 0)
+        QSKIP("Mounting needs root");
+    const QString source = Path("source.css");
+    const QString target = Path("target.css");
+    const QByteArray written = "h1  {\ncolor:\tblue;\n}\n";
+    WriteBytes(source, "h1 {color: red}\n");
+    WriteBytes(target, "p {margin: 0}\n");
+    const pid_t child = fork();
+    if (child == 0) {
+        // A mount namespace of the child's own, so the mount ends with it.
+        if (unshare(CLONE_NEWNS) != 0
+            || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(),
+                     nullptr, MS_BIND, nullptr) != 0)
+            _exit(77);
+        bool ok = IsMountPoint(target) && !IsMountPoint(source);
+        Open(target);
+        m_state->CurrentStyleSheet->Style("h1")->setStyle(QStringLiteral("color"), u"blue");
+        m_state->DocumentModified = true;
+        m_docs->SaveDocument();
+        ok = ok && m_prompts.shown.isEmpty() && !m_state->DocumentModified
+             && ReadBytes(target) == written
+             && QDir(m_dir->path()).entryList(QDir::Files)
+                    == QStringList({"source.css", "target.css"});
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        QSKIP("Mounting is not permitted here");
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QCOMPARE(ReadBytes(source), written);
+    QCOMPARE(ReadBytes(target), QByteArray("p {margin: 0}\n"));
 }
 
 QTEST_GUILESS_MAIN(TestDocuments)

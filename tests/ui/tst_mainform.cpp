@@ -22,8 +22,10 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -146,6 +148,8 @@ private Q_SLOTS:
     void aboutBox();
     void dialogFiltersInQtForm_data();
     void dialogFiltersInQtForm();
+    void messageBoxButtons_data();
+    void messageBoxButtons();
     void focusAloneSelectsNothing_data();
     void focusAloneSelectsNothing();
     void everyWayOfSelectingLoadsTheStyle();
@@ -857,6 +861,63 @@ void TestMainForm::dialogFiltersInQtForm()
     dialog->selectNameFilter(qtFilter.split(QStringLiteral(";;")).constLast());
     QVERIFY(QDir::match(files->nameFilters(), QStringLiteral("style")));
     QVERIFY(QDir::match(files->nameFilters(), QStringLiteral("site.css")));
+}
+
+void TestMainForm::messageBoxButtons_data()
+{
+    QTest::addColumn<Prompts::Icon>("icon");
+    QTest::addColumn<Prompts::Buttons>("buttons");
+    QTest::addColumn<Answer>("defaultAnswer");
+    QTest::addColumn<QMessageBox::Icon>("shownIcon");
+    QTest::addColumn<QList<Answer>>("answers");
+    // Per answer: its standard button, or NoButton and the caption in the next of texts.
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("standard");
+    QTest::addColumn<QStringList>("texts");
+    using Icon = Prompts::Icon;
+    using Buttons = Prompts::Buttons;
+    QTest::newRow("OK") << Icon::Information << Buttons::Ok << Answer::Ok
+                        << QMessageBox::Information << QList<Answer>{Answer::Ok}
+                        << QList<QMessageBox::StandardButton>{QMessageBox::Ok} << QStringList();
+    QTest::newRow("yes, no, cancel")
+        << Icon::Question << Buttons::YesNoCancel << Answer::Yes << QMessageBox::Question
+        << QList<Answer>{Answer::Yes, Answer::No, Answer::Cancel}
+        << QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No,
+                                              QMessageBox::Cancel}
+        << QStringList();
+    QTest::newRow("overwrite, reload, cancel")
+        << Icon::Exclamation << Buttons::OverwriteReloadCancel << Answer::Cancel
+        << QMessageBox::Warning << QList<Answer>{Answer::Overwrite, Answer::Reload, Answer::Cancel}
+        << QList<QMessageBox::StandardButton>{QMessageBox::NoButton, QMessageBox::NoButton,
+                                              QMessageBox::Cancel}
+        << QStringList{"&Overwrite", "&Reload"};
+}
+
+void TestMainForm::messageBoxButtons()
+{
+    QFETCH(Prompts::Icon, icon);
+    QFETCH(Prompts::Buttons, buttons);
+    QFETCH(Answer, defaultAnswer);
+    QFETCH(QMessageBox::Icon, shownIcon);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(QList<QMessageBox::StandardButton>, standard);
+    QFETCH(QStringList, texts);
+    QHash<QAbstractButton *, Answer> given;
+    const std::unique_ptr<QMessageBox> box = SystemPrompts::CreateMessageBox(
+        nullptr, QStringLiteral("Text"), icon, buttons, QStringLiteral("TovelStyle"),
+        defaultAnswer, given);
+    QCOMPARE(box->icon(), shownIcon);
+    QCOMPARE(box->windowTitle(), QStringLiteral("TovelStyle"));
+    QCOMPARE(box->text(), QStringLiteral("Text"));
+    QCOMPARE(box->buttons().size(), answers.size());
+    QCOMPARE(given.size(), answers.size());
+    for (int i = 0; i < answers.size(); ++i) {
+        QAbstractButton *button = given.key(answers[i]);
+        QVERIFY(button);
+        QCOMPARE(box->standardButton(button), standard[i]);
+        if (standard[i] == QMessageBox::NoButton)
+            QCOMPARE(button->text(), texts.takeFirst());
+    }
+    QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), given.key(defaultAnswer));
 }
 
 void TestMainForm::focusAloneSelectsNothing_data()

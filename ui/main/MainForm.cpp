@@ -859,6 +859,17 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Back from another program, which may have changed the open file. The question waits
+    // until the activation is through.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QMetaObject::invokeMethod(
+            this, [this] { m_documents.WindowActivated(); }, Qt::QueuedConnection);
+    }
+}
+
 void MainForm::closeEvent(QCloseEvent *event)
 {
     EndRename();

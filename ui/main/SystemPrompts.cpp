@@ -1,20 +1,11 @@
 #include "ui/main/SystemPrompts.h"
 
 #include <QFileDialog>
+#include <QHash>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
-
-QMessageBox::StandardButton ToButton(Prompts::Answer answer)
-{
-    switch (answer) {
-    case Prompts::Answer::Cancel: return QMessageBox::Cancel;
-    case Prompts::Answer::Yes: return QMessageBox::Yes;
-    case Prompts::Answer::No: return QMessageBox::No;
-    case Prompts::Answer::Ok: break;
-    }
-    return QMessageBox::Ok;
-}
 
 QMessageBox::Icon ToIcon(Prompts::Icon icon)
 {
@@ -28,33 +19,65 @@ QMessageBox::Icon ToIcon(Prompts::Icon icon)
     return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButtons ToButtons(Prompts::Buttons buttons)
+// The answers a button set offers, in the order the buttons are added.
+QList<Prompts::Answer> Answers(Prompts::Buttons buttons)
 {
+    using Answer = Prompts::Answer;
     switch (buttons) {
-    case Prompts::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Prompts::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case Prompts::Buttons::YesNoCancel:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Prompts::Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Prompts::Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Prompts::Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Prompts::Buttons::OverwriteReloadCancel:
+        return {Answer::Overwrite, Answer::Reload, Answer::Cancel};
     case Prompts::Buttons::Ok: break;
     }
-    return QMessageBox::Ok;
+    return {Answer::Ok};
+}
+
+QAbstractButton *AddButton(QMessageBox &box, Prompts::Answer answer)
+{
+    switch (answer) {
+    case Prompts::Answer::Overwrite:
+        return box.addButton(SystemPrompts::tr("&Overwrite"), QMessageBox::AcceptRole);
+    case Prompts::Answer::Reload:
+        return box.addButton(SystemPrompts::tr("&Reload"), QMessageBox::DestructiveRole);
+    case Prompts::Answer::Cancel: return box.addButton(QMessageBox::Cancel);
+    case Prompts::Answer::Yes: return box.addButton(QMessageBox::Yes);
+    case Prompts::Answer::No: return box.addButton(QMessageBox::No);
+    case Prompts::Answer::Ok: break;
+    }
+    return box.addButton(QMessageBox::Ok);
 }
 
 } // namespace
 
+std::unique_ptr<QMessageBox>
+SystemPrompts::CreateMessageBox(QWidget *owner, const QString &text, Icon icon, Buttons buttons,
+                                const QString &title, Answer defaultAnswer,
+                                QHash<QAbstractButton *, Answer> &answers)
+{
+    auto box = std::make_unique<QMessageBox>(ToIcon(icon), title, text, QMessageBox::NoButton,
+                                             owner);
+    answers.clear();
+    for (const Answer answer : Answers(buttons)) {
+        QAbstractButton *button = AddButton(*box, answer);
+        answers.insert(button, answer);
+        if (answer == defaultAnswer)
+            box->setDefaultButton(qobject_cast<QPushButton *>(button));
+    }
+    return box;
+}
+
 Prompts::Answer SystemPrompts::Message(const QString &text, Icon icon, Buttons buttons,
                                        const QString &title, Answer defaultAnswer)
 {
-    QMessageBox box(ToIcon(icon), title, text, ToButtons(buttons), m_owner);
-    box.setDefaultButton(ToButton(defaultAnswer));
-    switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: break;
-    }
+    QHash<QAbstractButton *, Answer> answers;
+    const std::unique_ptr<QMessageBox> box =
+        CreateMessageBox(m_owner, text, icon, buttons, title, defaultAnswer, answers);
+    box->exec();
     // Closing the box counts as its cancel button, or as OK when it has only that.
-    return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    return answers.value(box->clickedButton(),
+                         buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel);
 }
 
 QString SystemPrompts::ToQtFilter(const QString &filter)

@@ -2,14 +2,21 @@
 
 #include "app/Prompts.h"
 
+#include <QCoreApplication>
+#include <QHash>
+
 #include <memory>
 
+class QAbstractButton;
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 // Message boxes and file dialogs owned by the main window.
 class SystemPrompts : public Prompts
 {
+    Q_DECLARE_TR_FUNCTIONS(SystemPrompts)
+
 public:
     void setOwner(QWidget *owner) { m_owner = owner; }
 
@@ -19,6 +26,13 @@ public:
                          const QString &folder) override;
     QString SaveFileName(const QString &defaultExtension, const QString &filter,
                          const QString &title, const QString &folder) override;
+
+    // The message box as it will show, not yet shown, and the answer each of its buttons gives.
+    static std::unique_ptr<QMessageBox> CreateMessageBox(QWidget *owner, const QString &text,
+                                                         Icon icon, Buttons buttons,
+                                                         const QString &title,
+                                                         Answer defaultAnswer,
+                                                         QHash<QAbstractButton *, Answer> &answers);
 
     // "description|pattern;pattern|..." as Qt writes it: "description (pattern pattern);;...",
     // with "*.*" as "*".
