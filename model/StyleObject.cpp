@@ -11,6 +11,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 
 #include <initializer_list>
 #include <memory>
@@ -24,6 +25,16 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 // Column in which Code() starts every value: two spaces, the name and its colon, then blanks.
 constexpr qsizetype kValueColumn = 26;
+
+// The characters the declaration reader stops at: atoms' openers, brackets, the colon and
+// semicolon, line breaks and tabs.
+constexpr auto kDeclarationSpecial = [] {
+    std::array<bool, 128> special{};
+    for (const char c : {'"', '\'', '\\', '/', '(', ')', '[', ']', '{', '}', ':', ';', '\t', '\r',
+                         '\n'})
+        special[size_t(c)] = true;
+    return special;
+}();
 
 // Beyond this many declarations in one rule, repeated names are found through a set.
 constexpr size_t kLinearLookupLimit = 24;
@@ -227,7 +238,7 @@ constexpr ShorthandName kShorthands[] = {
 unsigned ShorthandBit(QStringView name)
 {
     for (const ShorthandName &k : kShorthands) {
-        if (k.name.size() == name.size() && k.name == name)
+        if (k.name.size() == name.size() && std::equal(name.begin(), name.end(), k.name.begin()))
             return k.bit;
     }
     return 0;
@@ -607,6 +618,107 @@ const std::vector<QStringList> &CoveredLonghands()
     return covered;
 }
 
+// Names to numbers for the names of one style: a search along a short list, which most
+// styles never outgrow, and a hash table once the list grows long.
+class NameTable
+{
+public:
+    static constexpr size_t kNone = size_t(-1);
+
+    size_t Find(QStringView name) const
+    {
+        if (m_hashed) {
+            const auto found = m_hash.constFind(name);
+            return found == m_hash.constEnd() ? kNone : found.value();
+        }
+        for (const auto &[key, value] : m_list) {
+            if (key.size() == name.size() && key == name)
+                return value;
+        }
+        return kNone;
+    }
+
+    void Set(QStringView name, size_t value)
+    {
+        if (m_hashed) {
+            m_hash.insert(name, value);
+            return;
+        }
+        for (auto &[key, known] : m_list) {
+            if (key.size() == name.size() && key == name) {
+                known = value;
+                return;
+            }
+        }
+        m_list.push_back({name, value});
+        if (m_list.size() > 64) {
+            for (const auto &[key, known] : m_list)
+                m_hash.insert(key, known);
+            m_list.clear();
+            m_hashed = true;
+        }
+    }
+
+    void Erase(QStringView name)
+    {
+        if (m_hashed) {
+            m_hash.remove(name);
+            return;
+        }
+        for (size_t i = 0; i < m_list.size(); ++i) {
+            if (m_list[i].first.size() == name.size() && m_list[i].first == name) {
+                m_list[i] = m_list.back();
+                m_list.pop_back();
+                return;
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<QStringView, size_t>> m_list;
+    QHash<QStringView, size_t> m_hash;
+    bool m_hashed = false;
+};
+
+// The shorthands that cover a longhand, as bits; 0 for a name no shorthand covers. Every
+// written rule asks this of each of its names, so the names live in a small table of their own
+// with a cheap hash.
+unsigned CoveringShorthands(QStringView name)
+{
+    struct Slot
+    {
+        QStringView name;
+        unsigned bits = 0;
+    };
+    constexpr size_t kSlots = 256; // a power of two, well above the names covered
+    const auto hash = [](QStringView text) {
+        quint32 h = 2166136261u;
+        for (const QChar c : text)
+            h = (h ^ c.unicode()) * 16777619u;
+        return h;
+    };
+    static const std::array<Slot, kSlots> table = [&] {
+        std::array<Slot, kSlots> slots{};
+        const std::vector<QStringList> &covered = CoveredLonghands();
+        for (size_t k = 0; k < std::size(kShorthands); ++k) {
+            for (const QString &longhand : covered[k]) {
+                size_t i = hash(longhand) & (kSlots - 1);
+                while (!slots[i].name.isEmpty() && slots[i].name != longhand)
+                    i = (i + 1) & (kSlots - 1);
+                slots[i].name = longhand; // the lists live as long as the program
+                slots[i].bits |= kShorthands[k].bit;
+            }
+        }
+        return slots;
+    }();
+    for (size_t i = hash(name) & (kSlots - 1); !table[i].name.isEmpty(); i = (i + 1) & (kSlots - 1)) {
+        const QStringView known = table[i].name;
+        if (known.size() == name.size() && std::equal(name.begin(), name.end(), known.begin()))
+            return table[i].bits;
+    }
+    return 0;
+}
+
 } // namespace
 
 StyleObject::Reading StyleObject::ReadRules(const QString &selector,
@@ -627,7 +739,7 @@ StyleObject::Reading StyleObject::ReadRules(const QString &selector,
         bool alive;
     };
     std::vector<Chain> chains;
-    QHash<QStringView, size_t> live; // name -> its chain
+    NameTable live; // name -> its chain
     Reading reading;
     const std::vector<QStringList> &covered = CoveredLonghands();
     for (size_t r = 0; r < bodies.size(); ++r) {
@@ -638,10 +750,10 @@ StyleObject::Reading StyleObject::ReadRules(const QString &selector,
         // A shorthand the rule gave resets what it covers, whether it was expanded or not;
         // an important earlier value stands.
         const auto drop = [&](QStringView name) {
-            const auto found = live.find(name);
-            if (found != live.end() && !chains[found.value()].important) {
-                chains[found.value()].alive = false;
-                live.erase(found);
+            const size_t found = live.Find(name);
+            if (found != NameTable::kNone && !chains[found].important) {
+                chains[found].alive = false;
+                live.Erase(name);
             }
         };
         if (r > 0 && one.shorthands != 0) {
@@ -684,18 +796,18 @@ StyleObject::Reading StyleObject::ReadRules(const QString &selector,
         for (size_t c = firstChain; c < chains.size(); ++c) {
             const Entry &e = rule.m_entries[size_t(chains[c].entries[0])];
             const QStringView name = rule.Key(e);
-            const auto earlier = live.find(name);
-            if (earlier == live.end()) {
-                live.insert(name, c);
+            const size_t earlier = live.Find(name);
+            if (earlier == NameTable::kNone) {
+                live.Set(name, c);
                 continue;
             }
-            Chain &old = chains[earlier.value()];
+            Chain &old = chains[earlier];
             if (old.important && !chains[c].important) {
                 chains[c].alive = false;
                 continue;
             }
             old.alive = false;
-            earlier.value() = c;
+            live.Set(name, c);
         }
     }
     m_entries.clear();
@@ -732,47 +844,116 @@ bool StyleObject::ReadDeclarations(QStringView body)
     bool removed = false;
     QString cleaned; // reused by every declaration that needs folding
     const qsizetype n = body.size();
+    const QChar *d = body.data();
     for (qsizetype start = 0; start < n;) {
-        // A declaration ends at the first ";" outside atoms and brackets.
+        // One pass finds where the declaration ends (the first ";" outside atoms and
+        // brackets), its first colon, and whether it holds anything to fold.
+        while (start < n && CssScan::IsBlank(d[start]))
+            ++start;
         int depth = 0;
-        qsizetype end = CssScan::Walk(body, start, [&depth](qsizetype, QChar c) {
-            if (c == u'(' || c == u'[' || c == u'{')
+        qsizetype end = -1;
+        qsizetype colon = -1;
+        qsizetype firstSemicolon = -1; // at any depth, for a bracket that never closes
+        qsizetype firstBreak = -1;     // the first line break or tab
+        bool comment = false;
+        bool badString = false;
+        for (qsizetype r = start; r < n;) {
+            const char16_t u = d[r].unicode();
+            if (u >= 0x80 || !kDeclarationSpecial[u]) {
+                ++r;
+                continue;
+            }
+            switch (u) {
+            case u'"':
+            case u'\'': {
+                bool closed = false;
+                r = CssScan::SkipString(body, r, &closed);
+                badString = badString || (!closed && r < n);
+                continue;
+            }
+            case u'\\':
+                r = CssScan::SkipEscape(body, r);
+                continue;
+            case u'/':
+                if (r + 1 < n && d[r + 1] == u'*') {
+                    const qsizetype after = CssScan::SkipComment(body, r);
+                    comment = true;
+                    r = after < 0 ? n : after;
+                    continue;
+                }
+                break;
+            case u'(':
+                if (CssScan::OpensUrl(body, r)) {
+                    r = CssScan::SkipUrl(body, r);
+                    continue;
+                }
                 ++depth;
-            else if ((c == u')' || c == u']' || c == u'}') && depth > 0)
-                --depth;
-            return depth == 0 && c == u';';
-        });
+                break;
+            case u'[':
+            case u'{':
+                ++depth;
+                break;
+            case u')':
+            case u']':
+            case u'}':
+                if (depth > 0)
+                    --depth;
+                break;
+            case u':':
+                if (colon < 0)
+                    colon = r;
+                break;
+            case u';':
+                if (firstSemicolon < 0)
+                    firstSemicolon = r;
+                if (depth == 0)
+                    end = r;
+                break;
+            default: // a line break or a tab
+                if (firstBreak < 0)
+                    firstBreak = r;
+                break;
+            }
+            if (end >= 0)
+                break;
+            ++r;
+        }
+        // Only a declaration that the end of the text or a bracket left open ends, or whose
+        // last string a line break ended, can leave something open.
+        bool mayBeOpen = end < 0;
         if (end < 0) {
             end = n;
             // A bracket that never closes would take every later declaration into this one;
             // they part at their semicolons instead, as they do when read again.
-            if (depth > 0) {
-                const qsizetype semicolon = CssScan::IndexOf(body, u';', start);
-                if (semicolon >= 0)
-                    end = semicolon;
+            if (depth > 0 && firstSemicolon >= 0) {
+                end = firstSemicolon;
+                if (colon > end)
+                    colon = -1;
             }
         }
         QStringView piece = body.mid(start, end - start);
         start = end + 1;
 
-        // Blanks of any kind at the ends go, as they would once folded; what is left needs
+        // Blanks of any kind at the end go, as they would once folded; what is left needs
         // folding only when it holds a line break, a tab or a comment.
-        while (!piece.isEmpty() && CssScan::IsBlank(piece.front()))
-            piece = piece.mid(1);
         while (!piece.isEmpty() && CssScan::IsBlank(piece.back()) &&
-               !(piece.size() > 1 && piece[piece.size() - 2] == u'\\'))
+               !(piece.size() > 1 && piece[piece.size() - 2] == u'\\')) {
+            mayBeOpen = mayBeOpen || (badString && CssScan::IsLineBreak(piece.back()));
             piece.chop(1);
-        const auto needsFolding = [](QChar c) {
-            return c == u'\t' || c == u'\r' || c == u'\n' || c == u'/';
-        };
-        if (std::any_of(piece.begin(), piece.end(), needsFolding)) {
+        }
+        const qsizetype pieceStart = piece.data() - d;
+        if (comment || (firstBreak >= 0 && firstBreak - pieceStart < piece.size())) {
             cleaned.clear();
             removed = AppendFolded(piece, cleaned, Tabs::Drop) || removed;
-            piece = cleaned;
+            piece = TrimSpaces(cleaned);
+            colon = CssScan::IndexOf(piece, u':');
+        } else {
+            colon = colon < 0 ? -1 : colon - pieceStart;
+            const QStringView trimmed = TrimSpaces(piece);
+            colon -= trimmed.data() - piece.data();
+            piece = trimmed;
         }
-        piece = TrimSpaces(piece);
-        const qsizetype colon = CssScan::IndexOf(piece, u':');
-        if (colon < 0)
+        if (colon < 0 || colon >= piece.size())
             continue;
         const QStringView rawName = TrimSpaces(piece.left(colon));
         if (rawName.isEmpty())
@@ -783,7 +964,8 @@ bool StyleObject::ReadDeclarations(QStringView body)
         // A string or url that the end of the declaration leaves open is closed: written with
         // the ";" after it, it would run on over the declarations that follow.
         QString closedValue;
-        if (const QString close = OpenAtomsCloser(piece); !close.isEmpty()) {
+        if (const QString close = mayBeOpen ? OpenAtomsCloser(piece) : QString();
+            !close.isEmpty()) {
             closedValue = value.toString();
             qsizetype backslashes = 0;
             while (backslashes < closedValue.size() &&
@@ -1196,38 +1378,45 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
         return e.keyLength >= 4 && e.keyLength <= 12 && ShorthandBit(Key(e)) != 0;
     };
     if (std::any_of(m_entries.begin(), m_entries.end(), isShorthand)) {
-        const std::vector<QStringList> &covered = CoveredLonghands();
-        const auto overrides = [&](const Entry &a, const Entry &b) {
-            for (size_t k = 0; k < std::size(kShorthands); ++k) {
-                if (Key(a) == kShorthands[k].name && covered[k].contains(Key(b)))
-                    return true;
-            }
-            return false;
-        };
-        // Sorted positions that must wait for others, and which; then the first position in
-        // sorted order whose wait is over is written next.
-        std::vector<int> waits(count, 0);
-        std::vector<std::vector<size_t>> after(count);
+        // Pairs that must keep their order, as sorted positions: the earlier given first.
+        std::vector<std::pair<size_t, size_t>> pairs;
+        bool swapped = false;
+        std::vector<unsigned> coveredBy(count);
+        for (size_t y = 0; y < count; ++y)
+            coveredBy[y] = CoveringShorthands(Key(*order[y].entry));
         for (size_t x = 0; x < count; ++x) {
+            const Entry &shorthand = *order[x].entry;
+            const unsigned bit = isShorthand(shorthand) ? ShorthandBit(Key(shorthand)) : 0;
+            if (bit == 0)
+                continue;
             for (size_t y = 0; y < count; ++y) {
-                const Entry &a = *order[x].entry;
-                const Entry &b = *order[y].entry;
-                if (x == y || !(overrides(a, b) || overrides(b, a)) || &a > &b)
+                const Entry &other = *order[y].entry;
+                if (!(coveredBy[y] & bit))
                     continue;
-                after[x].push_back(y);
-                ++waits[y];
+                const bool shorthandFirst = &shorthand < &other;
+                pairs.push_back(shorthandFirst ? std::make_pair(x, y) : std::make_pair(y, x));
+                swapped = swapped || (shorthandFirst != (x < y));
             }
         }
-        std::vector<Line> kept(order, order + count);
-        std::vector<bool> written(count, false);
-        for (size_t next = 0; next < count; ++next) {
-            size_t x = 0;
-            while (written[x] || waits[x] > 0)
-                ++x;
-            written[x] = true;
-            for (const size_t y : after[x])
-                --waits[y];
-            order[next] = kept[x];
+        if (swapped) {
+            // The first position in sorted order whose predecessors are written goes next.
+            std::vector<int> waits(count, 0);
+            std::vector<std::vector<size_t>> after(count);
+            for (const auto &[before, later] : pairs) {
+                after[before].push_back(later);
+                ++waits[later];
+            }
+            std::vector<Line> kept(order, order + count);
+            std::vector<bool> written(count, false);
+            for (size_t next = 0; next < count; ++next) {
+                size_t x = 0;
+                while (written[x] || waits[x] > 0)
+                    ++x;
+                written[x] = true;
+                for (const size_t y : after[x])
+                    --waits[y];
+                order[next] = kept[x];
+            }
         }
     }
     for (size_t i = 0; i < count; ++i) {
