@@ -318,7 +318,8 @@ qsizetype StyleObject::IndexOfKey(QStringView key) const
     }
     for (qsizetype i = qsizetype(m_entries.size()) - 1; i >= 0; --i) {
         const Entry &e = m_entries[size_t(i)];
-        if (e.keyLength == wanted.size() && Key(e) == wanted)
+        if (e.keyLength == wanted.size() &&
+            std::equal(wanted.begin(), wanted.end(), m_text.constData() + e.start))
             return i;
     }
     return -1;
@@ -632,7 +633,7 @@ public:
             return found == m_hash.constEnd() ? kNone : found.value();
         }
         for (const auto &[key, value] : m_list) {
-            if (key.size() == name.size() && key == name)
+            if (key.size() == name.size() && std::equal(name.begin(), name.end(), key.begin()))
                 return value;
         }
         return kNone;
@@ -645,7 +646,7 @@ public:
             return;
         }
         for (auto &[key, known] : m_list) {
-            if (key.size() == name.size() && key == name) {
+            if (key.size() == name.size() && std::equal(name.begin(), name.end(), key.begin())) {
                 known = value;
                 return;
             }
@@ -666,7 +667,8 @@ public:
             return;
         }
         for (size_t i = 0; i < m_list.size(); ++i) {
-            if (m_list[i].first.size() == name.size() && m_list[i].first == name) {
+            const QStringView key = m_list[i].first;
+            if (key.size() == name.size() && std::equal(name.begin(), name.end(), key.begin())) {
                 m_list[i] = m_list.back();
                 m_list.pop_back();
                 return;
@@ -740,6 +742,7 @@ StyleObject::Reading StyleObject::ReadRules(const QString &selector,
     };
     std::vector<Chain> chains;
     NameTable live; // name -> its chain
+    unsigned liveCovered = 0; // the shorthands covering any name ever set in live
     Reading reading;
     const std::vector<QStringList> &covered = CoveredLonghands();
     for (size_t r = 0; r < bodies.size(); ++r) {
@@ -761,6 +764,8 @@ StyleObject::Reading StyleObject::ReadRules(const QString &selector,
                 if (!(one.shorthands & kShorthands[k].bit))
                     continue;
                 drop(kShorthands[k].name);
+                if (!(liveCovered & kShorthands[k].bit))
+                    continue; // no earlier rule gave a longhand it covers
                 for (const QString &longhand : covered[k])
                     drop(longhand);
             }
@@ -799,6 +804,7 @@ StyleObject::Reading StyleObject::ReadRules(const QString &selector,
             const size_t earlier = live.Find(name);
             if (earlier == NameTable::kNone) {
                 live.Set(name, c);
+                liveCovered |= CoveringShorthands(name);
                 continue;
             }
             Chain &old = chains[earlier];

@@ -156,4 +156,5 @@ private:
     QString m_text;          // the entries' texts, one after another
     qsizetype m_deadChars = 0; // text of removed entries still in m_text
     qsizetype m_insertAt = -1; // where InsertEntry puts the next entry; -1: at the end
+    qsizetype m_readingSlot = -1; // while a stylesheet is read: its rules' place in the reader
 };

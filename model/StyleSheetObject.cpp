@@ -400,11 +400,10 @@ void StyleSheetObject::ReadStylesheetText(QStringView t)
     struct Rules
     {
         StyleObject *style;
-        QString selector;
         std::vector<QStringView> bodies;
     };
     std::vector<Rules> rules;
-    QHash<QString, size_t> bySelector;
+    m_index.reserve(m_index.size() + CountChar(t, u'}'));
     for (;;) {
         for (;;) {
             pos = SkipBlanks(t, pos);
@@ -450,21 +449,30 @@ void StyleSheetObject::ReadStylesheetText(QStringView t)
             m_blocks.append(t.mid(start, close + 1 - start).toString());
             continue;
         }
-        QString selector = StyleObject::SelectorText(t.mid(start, open - start), &removedComment);
+        const QString selector = StyleObject::SelectorText(t.mid(start, open - start), &removedComment);
         const QStringView body = t.mid(open + 1, close - open - 1);
-        const auto known = bySelector.constFind(selector);
-        if (known != bySelector.constEnd()) {
-            rules[known.value()].bodies.push_back(body);
-            continue;
+        // The style's place among the rules read is noted on the style itself while reading,
+        // so a selector is looked up once.
+        const auto filed = m_index.constFind(selector);
+        StyleObject *style = filed == m_index.constEnd() ? nullptr : &*filed.value();
+        if (!style) {
+            StyleObject &added = m_styles.emplace_back();
+            added.m_selector = selector;
+            added.m_owner = this;
+            m_index.insert(selector, std::prev(m_styles.end()));
+            style = &added;
         }
-        StyleObject *style = Add(selector);
-        if (!style) // a style made before the text was read
-            style = Style(selector);
-        bySelector.insert(selector, rules.size());
-        rules.push_back({style, std::move(selector), {body}});
+        if (style->m_readingSlot < 0) {
+            style->m_readingSlot = qsizetype(rules.size());
+            rules.push_back({style, {}});
+        }
+        rules[size_t(style->m_readingSlot)].bodies.push_back(body);
     }
-    for (const Rules &r : rules)
-        removedComment = r.style->ReadRules(r.selector, r.bodies).removedComment || removedComment;
+    for (const Rules &r : rules) {
+        r.style->m_readingSlot = -1;
+        removedComment = r.style->ReadRules(r.style->m_selector, r.bodies).removedComment ||
+                         removedComment;
+    }
 
     if (removedComment)
         m_prompts.Message(tr("TovelStyle removed comments from your stylesheet declaration.  If "
