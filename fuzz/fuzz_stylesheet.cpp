@@ -9,6 +9,7 @@
 #include "model/CssScan.h"
 #include "model/StyleObject.h"
 #include "model/StyleSheetObject.h"
+#include "model/TextHelpers.h"
 
 #include <QHash>
 #include <QSet>
@@ -22,7 +23,7 @@ namespace {
 // The tokens of a stylesheet that carry its meaning, counted: everything but blanks, comments,
 // ";", ":" and closing brackets, the name of each declaration (a shorthand taken apart changes names, and the
 // reader folds their case), the "/" a font's line height leaves behind, and declarations the
-// reader skips by design (no colon, or nothing before it). Letters are folded, since keywords
+// reader skips by design (no colon, or nothing before it). Letters A-Z are folded, since keywords
 // of shorthands taken apart are written in lower case. Sets repeated when a selector is given
 // twice: rules merged as the cascade reads them lose what the later one replaces.
 QHash<QString, int> MeaningTokens(QStringView text, bool &repeated)
@@ -59,7 +60,7 @@ QHash<QString, int> MeaningTokens(QStringView text, bool &repeated)
             ++backslashes;
         if (t.kind == Kind::String && backslashes % 2 == 1)
             piece.chop(1);
-        ++counted[piece.toString().toLower()];
+        ++counted[TextHelpers::FoldKey(piece.toString())];
     };
     const auto closing = [&](size_t open) {
         int depth = 0;

@@ -943,7 +943,7 @@ bool StyleObject::ReadDeclarations(QStringView body)
         // Blanks of any kind at the end go, as they would once folded; what is left needs
         // folding only when it holds a line break, a tab or a comment.
         while (!piece.isEmpty() && CssScan::IsBlank(piece.back()) &&
-               !(piece.size() > 1 && piece[piece.size() - 2] == u'\\')) {
+               !EscapedAt(piece, piece.size() - 1)) {
             mayBeOpen = mayBeOpen || (badString && CssScan::IsLineBreak(piece.back()));
             piece.chop(1);
         }

@@ -2,13 +2,21 @@
 
 namespace TextHelpers {
 
+bool EscapedAt(QStringView text, qsizetype i)
+{
+    qsizetype backslashes = 0;
+    while (i - backslashes > 0 && text[i - backslashes - 1] == u'\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
 QStringView TrimSpaces(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin] == u' ')
         ++begin;
-    while (end > begin && text[end - 1] == u' ')
+    while (end > begin && text[end - 1] == u' ' && !EscapedAt(text, end - 1))
         --end;
     return text.mid(begin, end - begin);
 }

@@ -15,7 +15,10 @@ inline QChar FoldChar(QChar c)
     return (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + 32)) : c;
 }
 
+// Removes the spaces at both ends; a space a backslash escapes is part of the text and stays.
 QStringView TrimSpaces(QStringView text);
+// Whether the character at i follows an odd number of backslashes.
+bool EscapedAt(QStringView text, qsizetype i);
 
 // The code point that starts at i, a surrogate pair taken whole; units says how many UTF-16
 // units it takes (1 or 2).
