@@ -97,8 +97,10 @@ QString FolderOfPath(const QString &path)
 
 QString StylePreviewText(const AppState &state)
 {
+    // The definition follows the selector and its two blanks; a selector may hold a brace of
+    // its own (".a\\{b", the opening of a comment left open).
     const QString code = state.CurrentStyle->Code();
-    const QString definition = code.mid(code.indexOf(QLatin1Char('{')));
+    const QString definition = code.mid(state.CurrentStyle->Selector().size() + 2);
     const QString folder = FolderOfPath(state.DocumentPath);
     // The base address must be a URL: a bare path with "#" or a quotation mark would break it.
     const QString base =

@@ -132,6 +132,12 @@ void TestPreviewPage::stylePreviewFillsTheTemplate()
     // A style without declarations leaves an empty block.
     style->setStyle("color", u"");
     QVERIFY(PreviewPage::StylePreviewText(*m_state).contains(".QZPreview  {\r\n  }\r\n"));
+
+    // A brace in the selector is no part of the definition.
+    style->setSelector(QStringLiteral(".a\\{b"));
+    style->setStyle("color", u"red");
+    QVERIFY(PreviewPage::StylePreviewText(*m_state).contains(
+        ".QZPreview  {\r\n  color:                  red;\r\n  }\r\n"));
 }
 
 void TestPreviewPage::documentTextCannotBreakOutOfThePage()
