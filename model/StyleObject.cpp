@@ -61,6 +61,11 @@ Words ValueWords(QStringView v)
     qsizetype start = 0;
     for (qsizetype k = 0; k <= v.size(); ++k) {
         const QChar c = k < v.size() ? v[k] : QChar(u' ');
+        // An escaped character, a blank too, belongs to its word.
+        if (c == u'\\' && k + 1 < v.size()) {
+            ++k;
+            continue;
+        }
         if (!quote.isNull()) {
             if (c == quote)
                 quote = QChar();
@@ -490,7 +495,10 @@ bool StyleObject::AppendFolded(QStringView text, QString &out, Tabs tabs)
             break;
         case u'\t': {
             // In a declaration a tab beside a blank goes; one between two words parts them.
-            const bool blankBefore = o == begin || CssScan::IsBlank(o[-1]);
+            // A blank a backslash escapes is part of a word and parts nothing.
+            const bool blankBefore =
+                o == begin || (CssScan::IsBlank(o[-1]) &&
+                               !EscapedAt(QStringView(begin, o - begin), o - begin - 1));
             const bool blankAfter = r + 1 >= n || CssScan::IsBlank(d[r + 1]);
             if (tabs == Tabs::ToBlanks || !(blankBefore || blankAfter))
                 *o++ = QChar(u' ');
