@@ -7,7 +7,6 @@
 #include "model/CssScan.h"
 
 #include <QHash>
-#include <QSet>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -35,9 +34,6 @@ constexpr auto kDeclarationSpecial = [] {
         special[size_t(c)] = true;
     return special;
 }();
-
-// Beyond this many declarations in one rule, repeated names are found through a set.
-constexpr size_t kLinearLookupLimit = 24;
 
 bool StartsSize(QStringView v)
 {
@@ -780,28 +776,18 @@ StyleObject::Reading StyleObject::ReadRules(const QString &selector,
         }
         // The rule's chains, in the order their first values stand.
         const size_t firstChain = chains.size();
-        QHash<QStringView, size_t> given;
+        NameTable given;
         for (qsizetype i = 0; i < qsizetype(rule.m_entries.size()); ++i) {
             const Entry &e = rule.m_entries[size_t(i)];
             // An empty value is no value to a browser, but for a custom property.
             if (r > 0 && e.length == e.nameLength + 1 && !rule.Key(e).startsWith(u"--"))
                 continue;
             const QStringView name = rule.Key(e);
-            // Most rules name each property once: a search among its own few chains is
-            // cheaper than a table.
-            size_t c = firstChain;
-            if (rule.m_entries.size() > kLinearLookupLimit) {
-                const auto found = given.constFind(name);
-                c = found == given.constEnd() ? chains.size() : found.value();
-            } else {
-                while (c < chains.size() && rules[chains[c].rule].Key(
-                           rules[chains[c].rule].m_entries[size_t(chains[c].entries[0])]) != name)
-                    ++c;
-            }
-            if (c == chains.size()) {
+            size_t c = given.Find(name);
+            if (c == NameTable::kNone) {
+                c = chains.size();
                 chains.push_back({r, {}, false, true});
-                if (rule.m_entries.size() > kLinearLookupLimit)
-                    given.insert(name, c);
+                given.Set(name, c);
             }
             chains[c].entries.append(i);
             chains[c].important = IsImportant(rule.Value(e));
