@@ -390,6 +390,9 @@ void TestStyleSheet::keptAsWritten_data()
     QTest::newRow("unterminated comment at the end")
         << plain << crLf << QStringLiteral("a {x:1}\r\n/* TODO\r\nb {y:2}\r\n")
         << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\n/* TODO\r\nb {y:2}\r\n");
+    QTest::newRow("words without a rule at the end, an escaped blank last")
+        << plain << crLf << QStringLiteral("a {x:1} b \\ \r\n")
+        << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\nb \\ \r\n");
     QTest::newRow("rule left open at the end")
         << plain << crLf << QStringLiteral("a {x:1} h2 {c: d")
         << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\nh2 {c: d\r\n");
