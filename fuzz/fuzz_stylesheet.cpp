@@ -21,11 +21,13 @@
 namespace {
 
 // The tokens of a stylesheet that carry its meaning, counted: everything but blanks, comments,
-// ";", ":" and closing brackets, the name of each declaration (a shorthand taken apart changes names, and the
-// reader folds their case), the "/" a font's line height leaves behind, and declarations the
-// reader skips by design (no colon, or nothing before it). Letters A-Z are folded, since keywords
-// of shorthands taken apart are written in lower case. Sets repeated when a selector is given
-// twice: rules merged as the cascade reads them lose what the later one replaces.
+// ";", ":" and closing brackets (the reader closes what a declaration leaves open), the name of
+// each declaration (a shorthand taken apart changes names, and the reader folds their case),
+// the "/" a font's line height leaves behind, the declarations of the shorthand families (their
+// words are checked by the tests), and declarations the reader skips by design (no colon, or
+// nothing before it). Letters A-Z are folded, since keywords of shorthands taken apart are
+// written in lower case. Sets repeated when a selector is given twice: rules merged as the
+// cascade reads them lose what the later one replaces.
 QHash<QString, int> MeaningTokens(QStringView text, bool &repeated)
 {
     using Kind = CssScan::Kind;
@@ -119,7 +121,8 @@ QHash<QString, int> MeaningTokens(QStringView text, bool &repeated)
             const size_t preludeStart = first;
             const size_t k0 = open;
             const QString selector = StyleObject::SelectorText(
-                text.mid(tokens[preludeStart].start, tokens[k0].start - tokens[preludeStart].start));
+                text.mid(tokens[preludeStart].start,
+                         tokens[k0].start - tokens[preludeStart].start));
             repeated = repeated || selectors.contains(selector);
             selectors.insert(selector);
             // The declarations: the name (the tokens before the first colon) is left out, and
@@ -135,7 +138,8 @@ QHash<QString, int> MeaningTokens(QStringView text, bool &repeated)
                     if (inner == Kind::OpenParen || inner == Kind::OpenBracket ||
                         inner == Kind::Function)
                         ++depth;
-                    else if ((inner == Kind::CloseParen || inner == Kind::CloseBracket) && depth > 0)
+                    else if ((inner == Kind::CloseParen || inner == Kind::CloseBracket) &&
+                             depth > 0)
                         --depth;
                     else if (inner == Kind::Semicolon && depth == 0)
                         break;

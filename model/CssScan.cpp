@@ -292,7 +292,8 @@ CssScan::Token CssScan::NextToken(QStringView text, qsizetype pos)
         return token(Kind::Function, end + 1);
     }
     // Any other character stands for itself; a surrogate pair is one character.
-    const qsizetype width = c.isHighSurrogate() && pos + 1 < n && text[pos + 1].isLowSurrogate() ? 2 : 1;
+    const bool pair = c.isHighSurrogate() && pos + 1 < n && text[pos + 1].isLowSurrogate();
+    const qsizetype width = pair ? 2 : 1;
     return token(Kind::Delim, pos + width);
 }
 

@@ -339,7 +339,8 @@ bool StyleObject::IsImportant(QStringView value)
     while (end > 0 && CssScan::IsBlank(value[end - 1]))
         --end;
     constexpr QStringView important = u"important";
-    if (end < important.size() + 1 || !EqualsNoCase(value.mid(end - important.size(), important.size()), important))
+    if (end < important.size() + 1 ||
+        !EqualsNoCase(value.mid(end - important.size(), important.size()), important))
         return false;
     qsizetype i = end - important.size();
     while (i > 0 && CssScan::IsBlank(value[i - 1]))
@@ -717,7 +718,8 @@ unsigned CoveringShorthands(QStringView name)
         }
         return slots;
     }();
-    for (size_t i = hash(name) & (kSlots - 1); !table[i].name.isEmpty(); i = (i + 1) & (kSlots - 1)) {
+    for (size_t i = hash(name) & (kSlots - 1); !table[i].name.isEmpty();
+         i = (i + 1) & (kSlots - 1)) {
         const QStringView known = table[i].name;
         if (known.size() == name.size() && std::equal(name.begin(), name.end(), known.begin()))
             return table[i].bits;

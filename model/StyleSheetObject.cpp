@@ -449,7 +449,8 @@ void StyleSheetObject::ReadStylesheetText(QStringView t)
             m_blocks.append(t.mid(start, close + 1 - start).toString());
             continue;
         }
-        const QString selector = StyleObject::SelectorText(t.mid(start, open - start), &removedComment);
+        const QString selector =
+            StyleObject::SelectorText(t.mid(start, open - start), &removedComment);
         const QStringView body = t.mid(open + 1, close - open - 1);
         // The style's place among the rules read is noted on the style itself while reading,
         // so a selector is looked up once.

@@ -15,9 +15,9 @@ struct AppState;
 class Prompts;
 
 // The stylesheet being edited: styles filed under their selectors, compared exactly (class
-// names and ids are case-sensitive), in insertion order (a refiled style moves to the end). The text of
-// the page around the stylesheet lives in the application state, which this object reads and
-// writes.
+// names and ids are case-sensitive), in insertion order (a refiled style moves to the end). The
+// text of the page around the stylesheet lives in the application state, which this object
+// reads and writes.
 class StyleSheetObject
 {
     Q_DECLARE_TR_FUNCTIONS(StyleSheetObject)
