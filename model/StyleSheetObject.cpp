@@ -13,6 +13,13 @@ using namespace TextHelpers;
 
 namespace {
 
+// Whether the blank at i may go from the end of a text: a space or tab a backslash escapes is
+// part of a word; a line break never is, a backslash before it escapes nothing.
+bool TrailingBlank(QStringView t, qsizetype i)
+{
+    return CssScan::IsBlank(t[i]) && (CssScan::IsLineBreak(t[i]) || !EscapedAt(t, i));
+}
+
 // Turns every CR LF between from and to into LF, in one pass.
 void DropCarriageReturns(QString &text, qsizetype from, qsizetype to)
 {
@@ -299,7 +306,7 @@ bool StyleSheetObject::setBlock(int index, const QString &text)
     qsizetype end = text.size();
     while (start < end && CssScan::IsBlank(text[start]))
         ++start;
-    while (end > start && CssScan::IsBlank(text[end - 1]) && !EscapedAt(text, end - 1))
+    while (end > start && TrailingBlank(text, end - 1))
         --end;
     const QStringView block = QStringView(text).mid(start, end - start);
     // The text left open at the end is kept as the user writes it.
@@ -387,7 +394,7 @@ void StyleSheetObject::ReadStylesheetText(QStringView t)
     // or block left open, words without a body) is kept as it is written.
     const auto keepTrailer = [&](qsizetype start) {
         qsizetype end = n;
-        while (end > start && CssScan::IsBlank(t[end - 1]) && !EscapedAt(t, end - 1))
+        while (end > start && TrailingBlank(t, end - 1))
             --end;
         if (end > start) {
             m_blocks.append(t.mid(start, end - start).toString());

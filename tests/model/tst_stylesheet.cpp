@@ -393,6 +393,9 @@ void TestStyleSheet::keptAsWritten_data()
     QTest::newRow("words without a rule at the end, an escaped blank last")
         << plain << crLf << QStringLiteral("a {x:1} b \\ \r\n")
         << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\nb \\ \r\n");
+    QTest::newRow("words without a rule at the end, a backslash last")
+        << plain << crLf << QStringLiteral("a {x:1} b \\\r\n")
+        << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\nb \\\r\n");
     QTest::newRow("rule left open at the end")
         << plain << crLf << QStringLiteral("a {x:1} h2 {c: d")
         << QStringLiteral("a  {\r\nx:\t1;\r\n}\r\n\r\nh2 {c: d\r\n");
