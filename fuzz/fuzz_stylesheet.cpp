@@ -52,7 +52,8 @@ QHash<QString, int> MeaningTokens(QStringView text, bool &repeated)
             if (piece.size() > 1 && piece.back() == piece.front())
                 piece.chop(1);
             else // blanks at the end of a declaration go, inside a string left open too
-                while (piece.size() > 1 && CssScan::IsBlank(piece.back()))
+                while (piece.size() > 1 && CssScan::IsBlank(piece.back()) &&
+                       !TextHelpers::EscapedAt(piece, piece.size() - 1))
                     piece.chop(1);
         }
         if ((t.kind == Kind::Url || t.kind == Kind::BadUrl) && piece.endsWith(u')'))
