@@ -70,6 +70,7 @@ private Q_SLOTS:
     void moreInfoLinks();
     void toolbarAndMenuShareTheirActions();
     void blocksAreShownEditedAndRemoved();
+    void textLeftOpenIsAnEntryOfItsOwn();
     void editThroughEveryPageSaveAndReopen();
 
 private:
@@ -420,6 +421,24 @@ void TestEditorPanel::blocksAreShownEditedAndRemoved()
     QCOMPARE(State().CurrentStyleSheet->Blocks(),
              (QStringList{"@media screen {\n  a {color: blue}\n}", "@font-face {font-family: A}"}));
     QCOMPARE(Window().StyleList->findItems(QStringLiteral("@font-face (2)"), Qt::MatchExactly).size(), 0);
+}
+
+void TestEditorPanel::textLeftOpenIsAnEntryOfItsOwn()
+{
+    // A comment that never ends is kept, listed under its opening, and edited as any text.
+    Open("a {color: red}\n/* TODO: b {color: blue}\n");
+    QVERIFY(!Window().StyleList->findItems(QStringLiteral("/* TODO: b {color: blue}"),
+                                           Qt::MatchExactly).isEmpty());
+    Select(QStringLiteral("/* TODO: b {color: blue}"));
+    QCOMPARE(Panel().VisiblePage(), 6);
+    RawCssPage &raw = *Panel().RawCss;
+    QCOMPARE(raw.AllStylesBox->toPlainText(), QStringLiteral("/* TODO: b {color: blue}"));
+    raw.AllStylesBox->setPlainText(QStringLiteral("/* TODO */ b {"));
+    raw.UpdateAllStylesButton->click();
+    QVERIFY(m_prompts.shown.isEmpty());
+    m_program->DocumentOperations.SaveDocument();
+    QCOMPARE(ReadBytes(m_temp->filePath(QStringLiteral("doc.css"))),
+             QByteArray("a  {\ncolor:\tred;\n}\n\n/* TODO */ b {\n"));
 }
 
 void TestEditorPanel::editThroughEveryPageSaveAndReopen()
