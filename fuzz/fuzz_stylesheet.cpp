@@ -63,7 +63,25 @@ QHash<QString, int> MeaningTokens(QStringView text, bool &repeated)
             ++backslashes;
         if (t.kind == Kind::String && backslashes % 2 == 1)
             piece.chop(1);
-        ++counted[TextHelpers::FoldKey(piece.toString())];
+        QString key = piece.toString();
+        // A string goes on over an escaped line break, which stands for nothing: a string at
+        // the very end gets one when the writer ends the text with a line break.
+        if (t.kind == Kind::String || t.kind == Kind::BadString) {
+            for (qsizetype i = 0; i + 1 < key.size(); ++i) {
+                if (key[i] == u'\\' && CssScan::IsLineBreak(key[i + 1])) {
+                    const qsizetype width =
+                        key[i + 1] == u'\r' && i + 2 < key.size() && key[i + 2] == u'\n' ? 3 : 2;
+                    key.remove(i, width);
+                    --i;
+                } else if (key[i] == u'\\') {
+                    ++i;
+                }
+            }
+            if (key.size() > 1 && key.endsWith(u'\\') &&
+                !TextHelpers::EscapedAt(key, key.size() - 1))
+                key.chop(1);
+        }
+        ++counted[TextHelpers::FoldKey(key)];
     };
     const auto closing = [&](size_t open) {
         int depth = 0;
