@@ -4,6 +4,8 @@
 //   tovel_bench_readwrite --synthetic MB     a generated stylesheet of MB megabytes
 //   tovel_bench_readwrite --crafted RULES    rules in an order crafted against a quicksort
 //                                            with a middle pivot
+//   tovel_bench_readwrite --repeated RULES   one selector in every rule, each rule with a
+//                                            property of its own
 // Peak memory is the process's maximum resident size, so run one large input per process.
 
 #include "SyntheticStylesheet.h"
@@ -145,7 +147,8 @@ int main(int argc, char *argv[])
 {
     QTextStream out(stdout);
     if (argc < 2) {
-        out << "usage: " << argv[0] << " FILE... | --synthetic MB\n";
+        out << "usage: " << argv[0]
+            << " FILE... | --synthetic MB | --crafted RULES | --repeated RULES\n";
         return 2;
     }
     if (QByteArray(argv[1]) == "--synthetic" && argc > 2) {
@@ -153,6 +156,18 @@ int main(int argc, char *argv[])
         QString text = SyntheticStylesheet(qsizetype(megabytes * 1e6), 1);
         const double size = text.toUtf8().size() / 1e6;
         Report(out, QStringLiteral("synthetic"), text, false, size);
+        return 0;
+    }
+    if (QByteArray(argv[1]) == "--repeated" && argc > 2) {
+        // One selector given again and again, each rule with a property of its own: the rules
+        // merge into one style, which must not take a search of it per rule.
+        const int rules = QByteArray(argv[2]).toInt();
+        QString text;
+        for (int i = 0; i < rules; ++i)
+            text += QStringLiteral(".x { --p%1: %1; color: #%2 }\n")
+                        .arg(i)
+                        .arg(i, 6, 16, QLatin1Char('0'));
+        Report(out, QStringLiteral("repeated"), text, false, text.toUtf8().size() / 1e6);
         return 0;
     }
     if (QByteArray(argv[1]) == "--crafted" && argc > 2) {
