@@ -45,7 +45,7 @@ bool StartsSize(QStringView v)
 
 // Splits v at its first space: returns the text before it, and leaves the text after it in v
 // (empty when there is no space).
-// The words of a shorthand's value, split at blanks outside parentheses and quotes, so that
+// The words of a shorthand's value, split at blanks outside brackets and quotes, so that
 // "rgb(1, 2, 3)" or "url(a b.gif)" stays one word.
 using Words = QVarLengthArray<QStringView, 8>;
 
@@ -69,9 +69,9 @@ Words ValueWords(QStringView v)
         }
         if (c == u'"' || c == u'\'')
             quote = c;
-        else if (c == u'(')
+        else if (c == u'(' || c == u'[' || c == u'{')
             ++depth;
-        else if (c == u')' && depth > 0)
+        else if ((c == u')' || c == u']' || c == u'}') && depth > 0)
             --depth;
         if (c != u' ' || (depth > 0 && k < v.size()))
             continue;
@@ -948,6 +948,13 @@ bool StyleObject::ReadDeclarations(QStringView body)
             cleaned.clear();
             removed = AppendFolded(piece, cleaned, Tabs::Drop) || removed;
             piece = TrimSpaces(cleaned);
+            // A comment removed after a string that a line break ended leaves that line break
+            // last: it goes, as it does when the text is read again.
+            while (!piece.isEmpty() && CssScan::IsBlank(piece.back()) &&
+                   !EscapedAt(piece, piece.size() - 1)) {
+                mayBeOpen = mayBeOpen || CssScan::IsLineBreak(piece.back());
+                piece.chop(1);
+            }
             colon = CssScan::IndexOf(piece, u':');
         } else {
             colon = colon < 0 ? -1 : colon - pieceStart;

@@ -534,6 +534,8 @@ void TestStyleSheet::savingKeepsMeaning_data()
         "animation-duration: var(--d) }",
         ".s  {\r\nanimation-duration:\t1s;\r\nanimation-duration:\tvar(--d);\r\n"
         "position:\t-webkit-sticky;\r\nposition:\tsticky;\r\n}\r\n", false);
+    row("a bracket keeps its words together", ".m { margin: 0 [a b] 1px }",
+        ".m  {\r\nmargin:\t0 [a b] 1px;\r\n}\r\n", false);
     row("an escaped blank stays in its word", ".e { border: 1px\\ solid red }",
         ".e  {\r\nborder-color:\tred;\r\nborder-width:\t1px\\ solid;\r\n}\r\n", false);
     row("a shorthand without a colour stays whole", ".n { background: none; border: 0 none foo }",
@@ -557,6 +559,8 @@ void TestStyleSheet::savingKeepsMeaning_data()
     // the text that follows once written.
     row("a string ended by a line break", "a[title=\"x\n] { content: \"abc\n; color: red }",
         "a[title=\"x\n]  {\r\ncolor:\tred;\r\ncontent:\t\"abc\";\r\n}\r\n", false);
+    row("a string ended by a line break before a comment",
+        "a { content: \"abc\n/* x */ }", "a  {\r\ncontent:\t\"abc\";\r\n}\r\n", true);
     row("a tab between words parts them", "p {\tmargin:\t1px\t2px;\t--x: a\\\t\tb }",
         "p  {\r\n--x:\ta\\\t b;\r\nmargin:\t1px 2px;\r\n}\r\n", false);
     row("an escaped brace in a selector", ".a\\{b { x: 1 } c { y: 2 }",
