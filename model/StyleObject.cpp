@@ -238,8 +238,11 @@ constexpr ShorthandName kShorthands[] = {
 // The shorthand a lower-case attribute name is, as a bit; 0 for any other name.
 unsigned ShorthandBit(QStringView name)
 {
+    // Shorthand names are four to twelve characters long; most names are not.
+    if (name.size() < 4 || name.size() > 12)
+        return 0;
     for (const ShorthandName &k : kShorthands) {
-        if (k.name.size() == name.size() && std::equal(name.begin(), name.end(), k.name.begin()))
+        if (SameText(name, k.name))
             return k.bit;
     }
     return 0;
@@ -638,7 +641,7 @@ public:
             return found == m_hash.constEnd() ? kNone : found.value();
         }
         for (const auto &[key, value] : m_list) {
-            if (key.size() == name.size() && std::equal(name.begin(), name.end(), key.begin()))
+            if (SameText(name, key))
                 return value;
         }
         return kNone;
@@ -651,7 +654,7 @@ public:
             return;
         }
         for (auto &[key, known] : m_list) {
-            if (key.size() == name.size() && std::equal(name.begin(), name.end(), key.begin())) {
+            if (SameText(name, key)) {
                 known = value;
                 return;
             }
@@ -673,7 +676,7 @@ public:
         }
         for (size_t i = 0; i < m_list.size(); ++i) {
             const QStringView key = m_list[i].first;
-            if (key.size() == name.size() && std::equal(name.begin(), name.end(), key.begin())) {
+            if (SameText(name, key)) {
                 m_list[i] = m_list.back();
                 m_list.pop_back();
                 return;
@@ -721,7 +724,7 @@ unsigned CoveringShorthands(QStringView name)
     for (size_t i = hash(name) & (kSlots - 1); !table[i].name.isEmpty();
          i = (i + 1) & (kSlots - 1)) {
         const QStringView known = table[i].name;
-        if (known.size() == name.size() && std::equal(name.begin(), name.end(), known.begin()))
+        if (SameText(name, known))
             return table[i].bits;
     }
     return 0;
@@ -936,13 +939,17 @@ bool StyleObject::ReadDeclarations(QStringView body)
         QStringView piece = body.mid(start, end - start);
         start = end + 1;
 
-        // Blanks of any kind at the end go, as they would once folded; what is left needs
-        // folding only when it holds a line break, a tab or a comment.
-        while (!piece.isEmpty() && CssScan::IsBlank(piece.back()) &&
-               !EscapedAt(piece, piece.size() - 1)) {
-            mayBeOpen = mayBeOpen || (badString && CssScan::IsLineBreak(piece.back()));
-            piece.chop(1);
-        }
+        // Blanks of any kind at the end go, as they would once folded; a line break that ended
+        // a string leaves that string open. What is left needs folding only when it holds a
+        // line break, a tab or a comment.
+        const auto chopBlanks = [&](QStringView &text) {
+            while (!text.isEmpty() && CssScan::IsBlank(text.back()) &&
+                   !EscapedAt(text, text.size() - 1)) {
+                mayBeOpen = mayBeOpen || (badString && CssScan::IsLineBreak(text.back()));
+                text.chop(1);
+            }
+        };
+        chopBlanks(piece);
         const qsizetype pieceStart = piece.data() - d;
         if (comment || (firstBreak >= 0 && firstBreak - pieceStart < piece.size())) {
             cleaned.clear();
@@ -950,11 +957,7 @@ bool StyleObject::ReadDeclarations(QStringView body)
             piece = TrimSpaces(cleaned);
             // A comment removed after a string that a line break ended leaves that line break
             // last: it goes, as it does when the text is read again.
-            while (!piece.isEmpty() && CssScan::IsBlank(piece.back()) &&
-                   !EscapedAt(piece, piece.size() - 1)) {
-                mayBeOpen = mayBeOpen || CssScan::IsLineBreak(piece.back());
-                piece.chop(1);
-            }
+            chopBlanks(piece);
             colon = CssScan::IndexOf(piece, u':');
         } else {
             colon = colon < 0 ? -1 : colon - pieceStart;
@@ -976,11 +979,9 @@ bool StyleObject::ReadDeclarations(QStringView body)
         if (const QString close = mayBeOpen ? OpenAtomsCloser(piece) : QString();
             !close.isEmpty()) {
             closedValue = value.toString();
-            qsizetype backslashes = 0;
-            while (backslashes < closedValue.size() &&
-                   closedValue[closedValue.size() - 1 - backslashes] == u'\\')
-                ++backslashes;
-            if (backslashes % 2 == 1 && (close.front() == u'"' || close.front() == u'\''))
+            const bool loneBackslash =
+                closedValue.endsWith(u'\\') && !EscapedAt(closedValue, closedValue.size() - 1);
+            if (loneBackslash && (close.front() == u'"' || close.front() == u'\''))
                 closedValue.chop(1); // an escape of nothing
             closedValue += close;
             value = closedValue;
@@ -1047,11 +1048,9 @@ unsigned StyleObject::ExpandShorthands()
     unsigned found = 0;
     unsigned repeated = 0;
     for (const Entry &e : m_entries) {
-        if (e.keyLength >= 4 && e.keyLength <= 12) {
-            const unsigned bit = ShorthandBit(Key(e));
-            repeated |= found & bit;
-            found |= bit;
-        }
+        const unsigned bit = ShorthandBit(Key(e));
+        repeated |= found & bit;
+        found |= bit;
     }
     unsigned present = found & ~repeated;
     if (present == 0)
@@ -1383,9 +1382,7 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
     // A shorthand kept whole and a longhand it covers override each other in the order they
     // were given, and sorting could swap them: such pairs keep their order, everything else
     // its sorted place.
-    const auto isShorthand = [this](const Entry &e) {
-        return e.keyLength >= 4 && e.keyLength <= 12 && ShorthandBit(Key(e)) != 0;
-    };
+    const auto isShorthand = [this](const Entry &e) { return ShorthandBit(Key(e)) != 0; };
     if (std::any_of(m_entries.begin(), m_entries.end(), isShorthand)) {
         // Pairs that must keep their order, as sorted positions: the earlier given first.
         std::vector<std::pair<size_t, size_t>> pairs;
@@ -1395,7 +1392,7 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
             coveredBy[y] = CoveringShorthands(Key(*order[y].entry));
         for (size_t x = 0; x < count; ++x) {
             const Entry &shorthand = *order[x].entry;
-            const unsigned bit = isShorthand(shorthand) ? ShorthandBit(Key(shorthand)) : 0;
+            const unsigned bit = ShorthandBit(Key(shorthand));
             if (bit == 0)
                 continue;
             for (size_t y = 0; y < count; ++y) {

@@ -38,6 +38,12 @@ QString FoldKey(const QString &text);
 
 bool EqualsNoCase(QStringView a, QStringView b);
 
+// Exact comparison, inline: the look-ups of names in the reader's hot loops call it.
+inline bool SameText(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
 // First occurrence of needle in text at or after from, comparing without regard to case;
 // -1 when there is none.
 qsizetype IndexOfNoCase(QStringView text, QStringView needle, qsizetype from = 0);
