@@ -187,6 +187,8 @@ void Documents::SaveDocument()
         m_state.DocumentModified = false;
         FollowDocumentFile(FileIdentity::Of(m_state.DocumentPath));
         UpdateTitle();
+        if (m_window)
+            m_window->DocumentSaved();
         return;
     }
     m_prompts.Message(
@@ -287,6 +289,7 @@ void Documents::RefreshMainWindow()
 {
     if (!m_window)
         return;
+    m_window->DocumentReplaced();
     m_window->ClearCodeBox();
     m_window->UpdateStyleList();
     m_window->UpdateSelection();

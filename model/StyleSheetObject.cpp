@@ -7,6 +7,7 @@
 #include "model/TextHelpers.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 using namespace TextHelpers;
@@ -343,6 +344,59 @@ void StyleSheetObject::RemoveBlock(int index)
 QString StyleSheetObject::Trailer() const
 {
     return m_hasTrailer ? m_blocks.constLast() : QString();
+}
+
+// ---- Taking out and putting back ----
+
+StyleSheetObject::TakenStyle StyleSheetObject::Take(const QString &key)
+{
+    TakenStyle taken;
+    const auto found = m_index.find(key);
+    if (found == m_index.end())
+        return taken;
+    const StyleList::iterator place = found.value();
+    taken.m_place = int(std::distance(m_styles.begin(), place));
+    taken.m_key = key;
+    // The style moves whole, declarations and all, into the record.
+    taken.m_style.splice(taken.m_style.end(), m_styles, place);
+    m_index.erase(found);
+    return taken;
+}
+
+bool StyleSheetObject::PutBack(TakenStyle &taken)
+{
+    if (taken.IsNull() || m_index.contains(taken.m_key))
+        return false;
+    auto before = m_styles.begin();
+    std::advance(before, std::min(qsizetype(taken.m_place), qsizetype(m_styles.size())));
+    const StyleList::iterator style = taken.m_style.begin();
+    m_styles.splice(before, taken.m_style, style);
+    style->m_owner = this;
+    m_index.insert(taken.m_key, style);
+    taken = TakenStyle();
+    return true;
+}
+
+StyleSheetObject::TakenBlock StyleSheetObject::TakeBlock(int index)
+{
+    if (index < 0 || index >= m_blocks.size())
+        return {};
+    TakenBlock taken{index, m_blocks.at(index), IsTrailer(index)};
+    RemoveBlock(index);
+    return taken;
+}
+
+bool StyleSheetObject::PutBackBlock(const TakenBlock &taken)
+{
+    // Nothing goes after the text left open at the end, and there is only one such text.
+    const int count = int(m_blocks.size());
+    if (taken.index < 0 || taken.index > count || (taken.trailer && taken.index != count) ||
+        (m_hasTrailer && taken.index == count))
+        return false;
+    m_blocks.insert(taken.index, taken.text);
+    if (taken.trailer)
+        m_hasTrailer = true;
+    return true;
 }
 
 namespace {

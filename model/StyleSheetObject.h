@@ -75,6 +75,40 @@ public:
     // The page's surroundings are taken apart but never written back.
     void setPastedCode(QString text);
 
+    // ---- Taking out and putting back, so that a removal can be undone ----
+
+    // A style taken out of the stylesheet, kept whole with its key and its place in list
+    // order, so that it can be put back as it was.
+    class TakenStyle
+    {
+    public:
+        bool IsNull() const { return m_style.empty(); }
+        QString Key() const { return m_key; }
+
+    private:
+        friend class StyleSheetObject;
+        std::list<StyleObject> m_style; // the style itself, or nothing
+        QString m_key;
+        int m_place = 0; // 0-based, in list order
+    };
+    // Takes out the style filed under the key; a null record when there is none.
+    TakenStyle Take(const QString &key);
+    // Puts a taken style back at its place in list order (at the end of a list grown shorter),
+    // and leaves the record null; false, and nothing changes, when its key is in use meanwhile.
+    bool PutBack(TakenStyle &taken);
+
+    // A block taken out, with its index and whether it was the text left open at the end.
+    struct TakenBlock
+    {
+        int index = -1;
+        QString text;
+        bool trailer = false;
+    };
+    // Takes out the block at the index; index -1 in the record when there is none.
+    TakenBlock TakeBlock(int index);
+    // Puts a taken block back at its index; false when that place is gone.
+    bool PutBackBlock(const TakenBlock &taken);
+
 private:
     using StyleList = std::list<StyleObject>; // one allocation a style, stable addresses
 

@@ -230,7 +230,8 @@ void TestDocuments::newDocumentIsUntitledAndClean()
     QCOMPARE(m_state->CurrentStyleSheet->Count(), 0);
     QCOMPARE(m_state->CurrentStyle, nullptr);
     QCOMPARE(m_window.caption, QStringLiteral("TovelStyle"));
-    QCOMPARE(m_window.calls, (QStringList{"ClearCodeBox", "UpdateStyleList", "UpdateSelection"}));
+    QCOMPARE(m_window.calls, (QStringList{"DocumentReplaced", "ClearCodeBox", "UpdateStyleList",
+                                          "UpdateSelection"}));
     QVERIFY(m_prompts.shown.isEmpty());
 }
 
@@ -251,8 +252,9 @@ void TestDocuments::openReadsStylesAndTitle()
     QCOMPARE(m_state->CurrentStyleSheet->Count(), 2);
     QCOMPARE(m_state->CurrentStyleSheet->Style("h1")->Style(u"color"), QStringLiteral("red"));
     QCOMPARE(m_window.caption, QStringLiteral("a.css - TovelStyle"));
-    QCOMPARE(m_window.calls.mid(m_window.calls.size() - 3),
-             (QStringList{"ClearCodeBox", "UpdateStyleList", "UpdateSelection"}));
+    QCOMPARE(m_window.calls.mid(m_window.calls.size() - 4),
+             (QStringList{"DocumentReplaced", "ClearCodeBox", "UpdateStyleList",
+                          "UpdateSelection"}));
 
     // A cancelled open dialog changes nothing.
     m_docs->OpenDocument(QString());

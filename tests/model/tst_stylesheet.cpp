@@ -37,6 +37,10 @@ private Q_SLOTS:
     void uniqueName();
     void resetClearsHostPage();
     void rekeyNeverLosesAStyle();
+    void takenStylesGoBackWhereTheyStood_data();
+    void takenStylesGoBackWhereTheyStood();
+    void takenBlocksGoBackWhereTheyStood_data();
+    void takenBlocksGoBackWhereTheyStood();
 
     void readRules_data();
     void readRules();
@@ -150,6 +154,99 @@ void TestStyleSheet::rekeyNeverLosesAStyle()
     QCOMPARE(m_sheet->Count(), 2);
     m_sheet->RekeyStyle(QStringLiteral("missing"), QStringLiteral("c"));
     QCOMPARE(Selectors(*m_sheet), (QStringList{"a", "b"}));
+}
+
+void TestStyleSheet::takenStylesGoBackWhereTheyStood_data()
+{
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QStringList>("added"); // styles added while the one taken is out
+    QTest::addColumn<QStringList>("order"); // the list order after putting it back
+    QTest::newRow("first") << "b" << QStringList() << QStringList{"b", "a", "c"};
+    QTest::newRow("middle") << "a" << QStringList() << QStringList{"b", "a", "c"};
+    QTest::newRow("last") << "c" << QStringList() << QStringList{"b", "a", "c"};
+    QTest::newRow("last, one added meanwhile")
+        << "c" << QStringList{"d"} << QStringList{"b", "a", "c", "d"};
+}
+
+void TestStyleSheet::takenStylesGoBackWhereTheyStood()
+{
+    QFETCH(QString, taken);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, order);
+    m_sheet->setCode(QStringLiteral("b {color: red} a {position: -webkit-sticky; position: sticky} "
+                                    "c {margin: 0 1px}"));
+    const QString written = m_sheet->Code();
+    StyleObject *style = m_sheet->Style(taken);
+    const QString rule = style->QuickCode();
+
+    StyleSheetObject::TakenStyle record = m_sheet->Take(taken);
+    QVERIFY(!record.IsNull());
+    QCOMPARE(record.Key(), taken);
+    QCOMPARE(m_sheet->Style(taken), nullptr);
+    QCOMPARE(m_sheet->Count(), 2);
+    QVERIFY(!Selectors(*m_sheet).contains(taken));
+    for (const QString &selector : added)
+        m_sheet->Add(selector);
+
+    // Back whole, fallbacks and all, the same object at its place.
+    QVERIFY(m_sheet->PutBack(record));
+    QVERIFY(record.IsNull());
+    QCOMPARE(m_sheet->Style(taken), style);
+    QCOMPARE(style->QuickCode(), rule);
+    QCOMPARE(Selectors(*m_sheet), order);
+    if (added.isEmpty())
+        QCOMPARE(m_sheet->Code(), written);
+    // The style is filed again: a rename refiles it as before.
+    style->setSelector(QStringLiteral("z"));
+    QCOMPARE(m_sheet->Style(QStringLiteral("z")), style);
+
+    // Nothing to take, nothing to put back; a key in use meanwhile keeps the record.
+    QVERIFY(m_sheet->Take(QStringLiteral("missing")).IsNull());
+    const QString other = taken == u'b' ? QStringLiteral("c") : QStringLiteral("b");
+    StyleSheetObject::TakenStyle again = m_sheet->Take(other);
+    m_sheet->Add(other);
+    QVERIFY(!m_sheet->PutBack(again));
+    QVERIFY(!again.IsNull());
+    StyleSheetObject::TakenStyle none;
+    QVERIFY(!m_sheet->PutBack(none));
+}
+
+void TestStyleSheet::takenBlocksGoBackWhereTheyStood_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("trailer");
+    QTest::newRow("first") << 0 << false;
+    QTest::newRow("before the trailer") << 1 << false;
+    QTest::newRow("the trailer") << 2 << true;
+}
+
+void TestStyleSheet::takenBlocksGoBackWhereTheyStood()
+{
+    QFETCH(int, index);
+    QFETCH(bool, trailer);
+    m_sheet->setCode(QStringLiteral("a {color: red}\n@media print {a {color: black}}\n"
+                                    "@font-face {font-family: A}\n/* never ends"));
+    const QString written = m_sheet->Code();
+    const QStringList blocks = m_sheet->Blocks();
+    QCOMPARE(blocks.size(), 3);
+
+    const StyleSheetObject::TakenBlock taken = m_sheet->TakeBlock(index);
+    QCOMPARE(taken.index, index);
+    QCOMPARE(taken.text, blocks.at(index));
+    QCOMPARE(taken.trailer, trailer);
+    QCOMPARE(m_sheet->Blocks().size(), 2);
+    QCOMPARE(m_sheet->Trailer().isEmpty(), trailer);
+
+    QVERIFY(m_sheet->PutBackBlock(taken));
+    QCOMPARE(m_sheet->Blocks(), blocks);
+    QVERIFY(m_sheet->IsTrailer(2));
+    QCOMPARE(m_sheet->Code(), written);
+
+    // Nothing goes after the text left open at the end, nor where there is no place.
+    QCOMPARE(m_sheet->TakeBlock(7).index, -1);
+    QVERIFY(!m_sheet->PutBackBlock({3, QStringLiteral("@layer x;"), false}));
+    QVERIFY(!m_sheet->PutBackBlock({-1, QStringLiteral("@layer x;"), false}));
+    QCOMPARE(m_sheet->Blocks(), blocks);
 }
 
 void TestStyleSheet::readRules_data()

@@ -2,6 +2,7 @@
 
 #include "app/DocumentWindow.h"
 #include "ui/editors/StyleWriteBack.h"
+#include "ui/main/EditHistory.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -31,6 +32,10 @@ struct AppState;
 // The program's only document window: menus, the file toolbar, the style list, the editor
 // panel, the preview pane and the code view. Controls sit at fixed places in the client area;
 // the resize step moves the ones that follow the window's size.
+//
+// Every change to the document goes through the window's one edit path, the StyleWriteBack
+// it implements, which records each change as one step of the document's history. The menus
+// and the toolbar are made from one command table, and UpdateCommands alone enables them.
 class MainForm : public QMainWindow, public DocumentWindow, public StyleWriteBack
 {
     Q_OBJECT
@@ -45,14 +50,28 @@ public:
     void UpdateStyleList() override;
     void UpdateSelection() override;
     void NavigatePreview(const QString &path) override;
+    void DocumentReplaced() override;
+    void DocumentSaved() override;
 
-    // StyleWriteBack, the write-back of every editor: stores the trimmed value (empty removes
-    // the attribute), then refreshes the code view and the preview at once, or a second after
-    // the last of a run of typed changes.
+    // StyleWriteBack: the one edit path. Each change is one step of the history; undoing and
+    // redoing it selects the style it changed and shows it again.
+    const StyleObject *CurrentStyle() const override;
     void UpdateStyle(const QString &cssAttribute, const QString &value, bool wait) override;
+    void ReplaceDeclarations(const QString &text) override;
+    bool ReplaceBlock(const QString &text) override;
+    void RenameStyleTo(const QString &key, const QString &selector) override;
+    void AddStyle(const QString &selector) override;
+    void DeleteStyle(const QString &key) override;
 
-    // Commands, as the menus and toolbars run them.
+    // Commands, as the menus and toolbars run them (the command table names them).
     void FileToolbarClick(const QString &key);
+    void FileNewCommand();
+    void FileOpenCommand();
+    void FileSaveCommand();
+    void FileSaveAsCommand();
+    void FileExitCommand();
+    void Undo();
+    void Redo();
     void NewStyle();
     void RenameStyle();
     void RemoveStyle();
@@ -61,6 +80,14 @@ public:
     void ShowHelp();
     void ShowAbout();
     void StyleToolbarClick(int page);
+
+    // Enables every command, menu and page button by its rule, from the selection, the pending
+    // raw CSS edit and the history; names the step that Undo and Redo would take.
+    void UpdateCommands();
+    // Ends an open rename and a pending raw CSS edit before the document is saved or left: the
+    // edit is applied when it is whole text, else the user chooses between throwing it away
+    // and going back to it. False when the user goes back: the caller stops.
+    bool EndPendingEdits();
 
     // The end of an in-place rename of a node (the selected one when none is given): true when
     // the name is refused and the label keeps its text.
@@ -98,11 +125,14 @@ public:
     QTimer *PreviewTimer = nullptr;
 
     QMenu *FileMenu = nullptr;
+    QMenu *EditMenu = nullptr;
     QMenu *StyleMenu = nullptr;
     QMenu *HelpMenu = nullptr;
 
     // A menu item or toolbar button by its name ("SaveFileItem", "FileToolbar.Save", ...).
     QAction *Action(const QString &name) const;
+    // The document's history of changes.
+    EditHistory &History() { return m_history; }
     // The page toolbar's button for pages 1 to 6.
     QAction *PageButton(int page) const;
 
@@ -125,34 +155,39 @@ private:
     void CreateEditPanel();
     void SetTabOrder();
     void Load();
-    QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
-                         const QKeySequence &shortcut, void (MainForm::*command)());
     void FileMenuOpening();
-    void FileNewCommand();
-    void FileOpenCommand();
-    void FileSaveCommand();
-    void FileSaveAsCommand();
-    void FileExitCommand();
     void EndRename();
     void SelectedNodeChanged();
+    // UpdateSelection's work, while the window's own changes to its controls are ignored.
+    void ApplySelection();
     void LoadEditors();
-    void SetStyleCommandsForPendingEdit();
     // The blocks of the stylesheet as list nodes, and the block a node stands for (-1: none).
     QList<QTreeWidgetItem *> BlockNodes() const;
     static int BlockOf(const QTreeWidgetItem *node);
-    void ApplyBlock(const QString &text);
+    // The block's new text, through the history; report tells the user when it is not whole.
+    bool ApplyBlock(const QString &text, bool report);
+    void RemoveBlock(int index);
     QTreeWidgetItem *AddNode(const QString &selector);
+    // The node of a style by its key, or of a block by its index; none when there is none.
+    QTreeWidgetItem *NodeOf(const EditHistory::Place &place) const;
+    // The style or block selected, as the history names it.
+    EditHistory::Place SelectedPlace() const;
+    // The list and the pages after a step was undone or redone.
+    void ShowStep(const EditHistory::Shown &shown);
 
     AppState &m_state;
     Prompts &m_prompts;
     Desktop &m_desktop;
     Documents &m_documents;
+    EditHistory m_history;
     StyleListDelegate *m_listDelegate = nullptr;
     QIcon m_styleIcon;
     QIcon m_blockIcon;
     int m_currentBlock = -1; // the block selected in the list, when a block is
     QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down
     bool m_updating = false;
+    bool m_clipboardHasText = false; // as the File menu last found it
+    int m_toolbarWidth = 0; // the file toolbar's width with every button showing
     int m_editPanelWidth = 0;
     int m_editPanelBottom = 0;
 };
