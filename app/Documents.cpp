@@ -185,6 +185,7 @@ void Documents::SaveDocument()
     if (WriteDocumentFile(m_state.DocumentPath, m_state.CurrentStyleSheet->Code(),
                           m_state.DocumentEncoding)) {
         m_state.DocumentModified = false;
+        m_state.CurrentStyleSheet->MarkSaved();
         FollowDocumentFile(FileIdentity::Of(m_state.DocumentPath));
         UpdateTitle();
         return;

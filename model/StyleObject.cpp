@@ -253,8 +253,24 @@ unsigned ShorthandBit(QStringView name)
 void StyleObject::setSelector(const QString &selector)
 {
     if (m_owner)
-        m_owner->RekeyStyle(m_selector, selector);
+        m_owner->RekeyStyle(Key(), selector);
+    if (selector != m_selector)
+        m_modified = m_changedSinceRead = true;
     m_selector = selector;
+}
+
+int StyleObject::Count() const
+{
+    ReadPending();
+    return int(m_entries.size());
+}
+
+void StyleObject::ReadPendingBody()
+{
+    m_hasPending = false;
+    const QStringView body = m_pendingBody;
+    m_pendingBody = QStringView();
+    ReadRule(m_selector, body);
 }
 
 bool StyleObject::InText(QStringView v) const
@@ -359,6 +375,7 @@ void StyleObject::RemoveAll(QStringView name)
 
 QString StyleObject::Style(QStringView styleName) const
 {
+    ReadPending();
     const qsizetype i = IndexOfKey(styleName);
     if (i < 0)
         return QString();
@@ -367,6 +384,8 @@ QString StyleObject::Style(QStringView styleName) const
 
 void StyleObject::setStyle(const QString &styleName, QStringView value)
 {
+    ReadPending();
+    Changed();
     // A value read from this style must outlive the removal of the old entry.
     QString own;
     if (InText(value)) {
@@ -392,12 +411,16 @@ void StyleObject::setCode(QStringView text)
     const qsizetype close = CssScan::IndexOf(text, u'}', open + 1);
     if (close < 0)
         return;
+    m_hasPending = false;
+    Changed();
     ReadRule(SelectorText(text.left(open)), text.mid(open + 1, close - open - 1));
 }
 
 void StyleObject::setDeclarations(QStringView text)
 {
     const qsizetype close = CssScan::IndexOf(text, u'}');
+    m_hasPending = false;
+    Changed();
     ReadRule(m_selector, close < 0 ? text : text.left(close));
 }
 
@@ -1289,6 +1312,7 @@ void StyleObject::AddFourSides(QStringView pattern, const QStringView (&values)[
 
 QString StyleObject::Code() const
 {
+    ReadPending();
     // A chain of fallbacks shows the value a browser uses: its last.
     std::vector<bool> shown(m_entries.size(), true);
     QHash<QStringView, size_t> last;
@@ -1324,6 +1348,7 @@ QString StyleObject::Code() const
 
 qsizetype StyleObject::QuickCodeLength() const
 {
+    ReadPending();
     // selector, "  {", CR LF, per entry: text, tab, ";", CR LF, then "}"
     qsizetype length = m_selector.size() + 5 + 1;
     for (const Entry &e : m_entries)
@@ -1333,6 +1358,7 @@ qsizetype StyleObject::QuickCodeLength() const
 
 QChar *StyleObject::WriteQuickCode(QChar *out) const
 {
+    ReadPending();
     out = Put(out, m_selector);
     out = Put(out, u"  {\r\n");
     // Entries compare as their lines "name:<tab>value;" do, without building the lines: the

@@ -44,9 +44,17 @@ public:
     // list. A style already filed under newSelector keeps its place and nothing moves.
     void RekeyStyle(const QString &oldSelector, const QString &newSelector);
 
-    // The whole document as text: the page around the stylesheet for a web page, the rules in
-    // sorted order, the rules' line breaks in the document's own form.
+    // The whole document as text, the rules' line breaks in the document's own form. Tidy: the
+    // page around the stylesheet for a web page, the prologue, the rules in sorted order, then
+    // the blocks. With the original formatting kept (the state's KeepOriginalFormatting), the
+    // text as it was read but for what was changed: a changed rule is written anew where it
+    // stood, a renamed one gets its new selector, a removed one goes with the blanks after it,
+    // and new rules come last (before a text left open at the end).
     QString Code() const;
+    // Whether the block at index was changed since the stylesheet was read or last saved.
+    bool BlockModified(int index) const;
+    // The document was saved: no style or block counts as changed since.
+    void MarkSaved();
     // Reads a document and adds its rules: for a web page the stylesheet of its first style
     // block, otherwise the whole text, whatever tags it mentions.
     void setCode(QString text);
@@ -87,9 +95,31 @@ private:
     // Reads stylesheet text: the prologue, the rules (a rule for a selector already in use adds
     // to that style, as a later rule does in a browser), blocks and the trailer, with one
     // notice when comments were removed.
-    void ReadStylesheetText(QStringView text);
+    // With record set, the rules and blocks are noted as pieces of m_source; with the
+    // formatting kept as well, a rule that repeats a selector is a style of its own and rules
+    // are taken apart only when first used, and no notice is shown.
+    void ReadStylesheetText(QStringView text, bool record);
 
     static QString AddSortMarks(QString selector);
+
+    // One rule or block of the text read, in the order they stand. The text between them is
+    // written back as it was read.
+    struct Piece
+    {
+        qsizetype start; // the first character of the selector or at-keyword
+        qsizetype open;  // a rule's "{"; -1 for a block
+        qsizetype end;   // after the closing "}" (or the statement's ";")
+        StyleObject *style; // the rule's style; null for a block or a removed rule
+        int block;          // the block's index; -1 for a rule or a removed block
+    };
+    enum class Fate { Same, Renamed, Rewritten };
+    Fate FateOf(const StyleObject &style) const;
+    QString TidyCode() const;
+    QString KeptCode() const;
+    // A changed rule in the program's layout where it stood: its selector as written (or its
+    // new one), then the comments it held, then its declarations.
+    void AppendRewritten(QString &out, const Piece &piece, bool renamed) const;
+    std::vector<QStringView> BodiesOf(const StyleObject &style) const;
 
     AppState &m_state;
     Prompts &m_prompts;
@@ -98,4 +128,12 @@ private:
     QString m_prologue;
     QStringList m_blocks;
     bool m_hasTrailer = false; // the last block is the text left open at the end
+    QList<bool> m_blockModified; // for each block: changed since read or saved
+    // The stylesheet text as it was read, and where its rules and blocks stand in it. Rules
+    // read with the formatting kept hold views into it until they are taken apart.
+    QString m_source;
+    std::vector<Piece> m_pieces;
+    // The text read is all there is (one read, and a page that holds a stylesheet), so it can
+    // be written back with its formatting.
+    bool m_keepable = false;
 };
