@@ -15,4 +15,6 @@ public:
     virtual void UpdateSelection() = 0;
     // Loads a local file into PreviewWindow.
     virtual void NavigatePreview(const QString &path) = 0;
+    // Shows again which entries were changed since the document was last saved.
+    virtual void UpdateMarks() = 0;
 };

@@ -17,4 +17,6 @@ public:
     void UpdateStyleList() override { calls.append(QStringLiteral("UpdateStyleList")); }
     void UpdateSelection() override { calls.append(QStringLiteral("UpdateSelection")); }
     void NavigatePreview(const QString &path) override { navigated.append(path); }
+    void UpdateMarks() override { ++marksUpdated; }
+    int marksUpdated = 0;
 };

@@ -18,6 +18,8 @@
 #include "ui/pages/WelcomePanel.h"
 
 #include <QActionGroup>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +47,32 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole;
 // A block's node carries its place among the stylesheet's blocks; a style's node carries -1.
 constexpr int kBlockRole = Qt::UserRole + 1;
+// Whether the node shows the mark of an entry changed since the document was saved.
+constexpr int kMarkedRole = Qt::UserRole + 2;
+
+// Where the user's choices are kept in the registry store.
+const QString kSettingsKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\TovelStyle");
+const QString kKeepFormattingValue = QStringLiteral("KeepOriginalFormatting");
+
+// The entry's picture with a small dot in its lower right corner, in the selection colour
+// ringed with the base colour: the mark of an entry changed since the last save.
+QIcon WithChangeMark(const QIcon &icon)
+{
+    QIcon marked;
+    for (const int size : {16, 24, 32}) {
+        QPixmap picture = icon.pixmap(size, size);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPalette palette = QGuiApplication::palette();
+        const qreal d = size * 0.5;
+        const QRectF dot(size - d, size - d, d - 0.5, d - 0.5);
+        painter.setPen(QPen(palette.color(QPalette::Base), size / 16.0));
+        painter.setBrush(palette.color(QPalette::Highlight));
+        painter.drawEllipse(dot);
+        marked.addPixmap(picture);
+    }
+    return marked;
+}
 
 
 // The file toolbar's buttons in order; a button without a key is a separator. Each button
@@ -104,6 +132,8 @@ MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Document
     setWindowTitle(Title());
     m_styleIcon = ToolbarIcons::Icon(QStringLiteral("Style"));
     m_blockIcon = ToolbarIcons::Icon(QStringLiteral("Block"));
+    m_markedStyleIcon = WithChangeMark(m_styleIcon);
+    m_markedBlockIcon = WithChangeMark(m_blockIcon);
     setWindowIcon(ProgramIcon::Icon());
     setFont(WindowFont());
     setAcceptDrops(true);
@@ -269,6 +299,7 @@ void MainForm::CreateEditPanel()
     connect(raw, &RawCssPage::Applied, this, [this] {
         UpdateSelection();
         m_state.DocumentModified = true;
+        MarkNode(SelectedNode());
     });
     connect(raw, &RawCssPage::Cancelled, this, &MainForm::UpdateSelection);
     connect(raw, &RawCssPage::BlockApplied, this, &MainForm::ApplyBlock);
@@ -350,6 +381,11 @@ void MainForm::CreateMenus()
     AddMenuItem(FileMenu, QStringLiteral("SaveFileAsItem"), tr("Save &as..."), {},
                 &MainForm::FileSaveAsCommand);
     FileMenu->addSeparator()->setObjectName(QStringLiteral("FileDiv1"));
+    QAction *keep = AddMenuItem(FileMenu, QStringLiteral("KeepFormattingItem"),
+                                tr("Keep Original &Formatting"), {},
+                                &MainForm::KeepFormattingCommand);
+    keep->setCheckable(true);
+    FileMenu->addSeparator()->setObjectName(QStringLiteral("FileDiv2"));
     AddMenuItem(FileMenu, QStringLiteral("ExitItem"), tr("E&xit"), {}, &MainForm::FileExitCommand);
 
     StyleMenu = menuBar()->addMenu(tr("&Style"));
@@ -383,6 +419,12 @@ void MainForm::Load()
         registry.setValue(QString(),
                           QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
     }
+    {
+        FBRegistry settings;
+        settings.setRootPath(kSettingsKey);
+        m_state.KeepOriginalFormatting = settings.ValueLong(kKeepFormattingValue) != 0;
+    }
+    Action(QStringLiteral("KeepFormattingItem"))->setChecked(m_state.KeepOriginalFormatting);
     m_editPanelWidth = StyleEditPanel->width();
     m_editPanelBottom = StyleEditPanel->y() + StyleEditPanel->height();
     for (QFrame *page : PropertyFrame)
@@ -439,16 +481,57 @@ void MainForm::NavigatePreview(const QString &path)
     PreviewWindow->load(QUrl::fromLocalFile(path));
 }
 
-QTreeWidgetItem *MainForm::AddNode(const QString &selector)
+QTreeWidgetItem *MainForm::AddNode(const StyleObject &style)
 {
-    auto *node = new QTreeWidgetItem(QStringList{selector});
-    node->setData(0, kKeyRole, selector);
+    const QString key = style.Key();
+    auto *node = new QTreeWidgetItem(QStringList{key});
+    node->setData(0, kKeyRole, key);
     node->setData(0, kBlockRole, -1);
     // Long selectors are cut short in the list; the tooltip shows them whole.
-    node->setToolTip(0, selector);
+    node->setToolTip(0, key);
     node->setIcon(0, m_styleIcon); // one shared picture for every entry
     node->setFlags(node->flags() | Qt::ItemIsEditable);
+    if (style.Modified())
+        SetMark(node, true);
     return node;
+}
+
+void MainForm::SetMark(QTreeWidgetItem *node, bool marked) const
+{
+    if (node->data(0, kMarkedRole).toBool() == marked)
+        return;
+    node->setData(0, kMarkedRole, marked);
+    const bool block = BlockOf(node) >= 0;
+    node->setIcon(0, marked ? (block ? m_markedBlockIcon : m_markedStyleIcon)
+                            : (block ? m_blockIcon : m_styleIcon));
+    node->setData(0, Qt::AccessibleDescriptionRole, marked ? tr("modified") : QString());
+}
+
+void MainForm::MarkNode(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    const int block = BlockOf(node);
+    if (block >= 0) {
+        SetMark(node, m_state.CurrentStyleSheet->BlockModified(block));
+    } else if (const StyleObject *style = m_state.CurrentStyleSheet->Style(NodeKey(node))) {
+        SetMark(node, style->Modified());
+    }
+}
+
+void MainForm::UpdateMarks()
+{
+    for (int i = 0; i < StyleList->topLevelItemCount(); ++i)
+        MarkNode(StyleList->topLevelItem(i));
+}
+
+void MainForm::KeepFormattingCommand()
+{
+    // A choice for the saves to come: the document itself does not change.
+    m_state.KeepOriginalFormatting = Action(QStringLiteral("KeepFormattingItem"))->isChecked();
+    FBRegistry settings;
+    settings.setRootPath(kSettingsKey);
+    settings.setValueLong(kKeepFormattingValue, m_state.KeepOriginalFormatting ? 1 : 0);
 }
 
 QList<QTreeWidgetItem *> MainForm::BlockNodes() const
@@ -467,6 +550,8 @@ QList<QTreeWidgetItem *> MainForm::BlockNodes() const
         node->setData(0, kBlockRole, int(i));
         node->setToolTip(0, label);
         node->setIcon(0, m_blockIcon);
+        if (m_state.CurrentStyleSheet->BlockModified(int(i)))
+            SetMark(node, true);
         nodes.append(node);
     }
     return nodes;
@@ -488,7 +573,7 @@ void MainForm::UpdateStyleList()
     const std::vector<StyleObject *> styles = m_state.CurrentStyleSheet->NewEnum();
     nodes.reserve(qsizetype(styles.size()));
     for (const StyleObject *style : styles)
-        nodes.append(AddNode(style->Selector()));
+        nodes.append(AddNode(*style));
     nodes += BlockNodes();
     StyleList->addTopLevelItems(nodes);
     StyleList->setSortingEnabled(true);
@@ -606,6 +691,7 @@ void MainForm::UpdateStyle(const QString &cssAttribute, const QString &value, bo
     if (m_updating || !m_state.CurrentStyle)
         return;
     m_state.CurrentStyle->setStyle(cssAttribute, value); // trims its blanks, removes when empty
+    MarkNode(SelectedNode());
     if (wait)
         PreviewTimer->start();
     else
@@ -635,8 +721,7 @@ void MainForm::ResortTimerTick()
 void MainForm::NewStyle()
 {
     const QString name = m_state.CurrentStyleSheet->UniqueName(QStringLiteral(".NewClass"));
-    m_state.CurrentStyleSheet->Add(name);
-    QTreeWidgetItem *node = AddNode(name);
+    QTreeWidgetItem *node = AddNode(*m_state.CurrentStyleSheet->Add(name));
     {
         // The pages keep the previous style until the new name is accepted or a node is
         // clicked.
@@ -684,6 +769,7 @@ bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
             style->setSelector(name);
             node->setData(0, kKeyRole, name);
             node->setToolTip(0, name);
+            MarkNode(node);
             m_state.DocumentModified = true;
             UpdateSelection();
             ResortTimer->start();

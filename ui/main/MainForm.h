@@ -23,6 +23,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWebEngineView;
+class StyleObject;
 class EditorPanel;
 class StyleListDelegate;
 class WelcomePanel;
@@ -45,6 +46,7 @@ public:
     void UpdateStyleList() override;
     void UpdateSelection() override;
     void NavigatePreview(const QString &path) override;
+    void UpdateMarks() override;
 
     // StyleWriteBack, the write-back of every editor: stores the trimmed value (empty removes
     // the attribute), then refreshes the code view and the preview at once, or a second after
@@ -141,7 +143,12 @@ private:
     QList<QTreeWidgetItem *> BlockNodes() const;
     static int BlockOf(const QTreeWidgetItem *node);
     void ApplyBlock(const QString &text);
-    QTreeWidgetItem *AddNode(const QString &selector);
+    QTreeWidgetItem *AddNode(const StyleObject &style);
+    // Shows whether the entry was changed since the last save: a dot on its picture, and
+    // "modified" for screen readers.
+    void SetMark(QTreeWidgetItem *node, bool marked) const;
+    void MarkNode(QTreeWidgetItem *node);
+    void KeepFormattingCommand();
 
     AppState &m_state;
     Prompts &m_prompts;
@@ -150,6 +157,8 @@ private:
     StyleListDelegate *m_listDelegate = nullptr;
     QIcon m_styleIcon;
     QIcon m_blockIcon;
+    QIcon m_markedStyleIcon;
+    QIcon m_markedBlockIcon;
     int m_currentBlock = -1; // the block selected in the list, when a block is
     QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down
     bool m_updating = false;
