@@ -268,9 +268,14 @@ int StyleObject::Count() const
 void StyleObject::ReadPendingBody()
 {
     m_hasPending = false;
-    const QStringView body = m_pendingBody;
-    m_pendingBody = QStringView();
-    ReadRule(m_selector, body);
+    ReadRule(m_selector, m_owner->PendingBody(*this));
+}
+
+QString StyleObject::Key() const
+{
+    if (m_readingSlot < 2)
+        return m_selector;
+    return m_selector + QStringLiteral(" (%1)").arg(m_readingSlot);
 }
 
 bool StyleObject::InText(QStringView v) const
@@ -304,7 +309,7 @@ qsizetype StyleObject::AppendText(const Parts &...parts)
 
 void StyleObject::RemoveEntry(size_t i)
 {
-    m_deadChars += m_entries[i].length;
+    m_deadChars += int(m_entries[i].length);
     m_entries.erase(m_entries.begin() + qsizetype(i));
     // A style edited again and again would otherwise keep every value it ever had.
     if (m_deadChars < 256 || m_deadChars * 2 < m_text.size())
@@ -1030,7 +1035,7 @@ QString StyleObject::TakeShorthand(QStringView name)
     if (value.isEmpty())
         return value;
     RemoveEntry(size_t(i));
-    m_insertAt = i;
+    m_insertAt = int(i);
     return value;
 }
 
@@ -1055,7 +1060,7 @@ void StyleObject::AddLonghand(QStringView name, QStringView value)
 void StyleObject::InsertEntry(const Entry &e)
 {
     // Longhands take the shorthand's place, so they override what it overrode and no more.
-    if (m_insertAt < 0 || m_insertAt >= qsizetype(m_entries.size())) {
+    if (m_insertAt < 0 || m_insertAt >= int(m_entries.size())) {
         m_entries.push_back(e);
         return;
     }
@@ -1205,7 +1210,7 @@ void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
         return;
     const QStringView sides[4] = {words[0], words[1], words[2], words[3]};
     RemoveEntry(size_t(i));
-    m_insertAt = i;
+    m_insertAt = int(i);
     AddFourSides(pattern, sides);
 }
 

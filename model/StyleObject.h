@@ -27,7 +27,7 @@ public:
     // What the style is filed and listed under: its selector, or, for a rule that repeats a
     // selector in a stylesheet read with its formatting kept, the selector numbered in the
     // order the rules stand (".note (2)").
-    QString Key() const { return m_key.isNull() ? m_selector : m_key; }
+    QString Key() const;
     // Whether the style was changed (its declarations or its selector) since the stylesheet
     // was read or last saved.
     bool Modified() const { return m_modified; }
@@ -172,17 +172,20 @@ private:
     qsizetype QuickCodeLength() const;
     QChar *WriteQuickCode(QChar *out) const;
 
+    // A stylesheet holds many styles: the fields are packed, and the body not yet taken apart
+    // is found in the stylesheet's text.
     StyleSheetObject *m_owner = nullptr;
     QString m_selector;
     std::vector<Entry> m_entries;
     QString m_text;          // the entries' texts, one after another
-    qsizetype m_deadChars = 0; // text of removed entries still in m_text
-    qsizetype m_insertAt = -1; // where InsertEntry puts the next entry; -1: at the end
-    qsizetype m_readingSlot = -1; // while a stylesheet is read: its rules' place in the reader
-    QString m_key;                // null: the selector is the key
-    QStringView m_pendingBody;    // the body not taken apart yet, while m_hasPending
-    bool m_hasPending = false;
+    qsizetype m_firstPiece = -1; // the first rule of the stylesheet's text it was read from
+    int m_deadChars = 0;    // text of removed entries still in m_text (a rule's text is short)
+    int m_insertAt = -1;    // where InsertEntry puts the next entry; -1: at the end
+    // Read tidy: while the stylesheet is read, its rules' place in the reader, then -1. Read
+    // with the formatting kept: the rule's number among those that repeat its selector, from 2
+    // for the second ("(2)" in its key); -1 for the first.
+    int m_readingSlot = -1;
+    bool m_hasPending = false; // its body, at its first piece, is not taken apart yet
     bool m_modified = false;          // changed since read or saved: the list marks it
     bool m_changedSinceRead = false;  // declarations set since read: written anew if they differ
-    qsizetype m_firstPiece = -1;  // the first rule of the stylesheet's text it was read from
 };

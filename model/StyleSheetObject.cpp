@@ -7,6 +7,7 @@
 #include "model/TextHelpers.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using namespace TextHelpers;
@@ -143,7 +144,7 @@ void StyleSheetObject::RekeyStyle(const QString &oldSelector, const QString &new
     if (newKey != oldKey && m_index.contains(newKey))
         return;
     const StyleList::iterator place = found.value();
-    place->m_key = QString();
+    place->m_readingSlot = -1; // filed under its selector now, numbered no more
     if (place->m_firstPiece >= 0)
         place->m_changedSinceRead = true; // its selector is compared when written
     m_index.erase(found);
@@ -321,6 +322,12 @@ std::vector<QStringView> StyleSheetObject::BodiesOf(const StyleObject &style) co
             bodies.push_back(source.mid(piece.open + 1, piece.end - piece.open - 2));
     }
     return bodies;
+}
+
+QStringView StyleSheetObject::PendingBody(const StyleObject &style) const
+{
+    const Piece &piece = m_pieces[size_t(style.m_firstPiece)];
+    return QStringView(m_source).mid(piece.open + 1, piece.end - piece.open - 2);
 }
 
 StyleSheetObject::Fate StyleSheetObject::FateOf(const StyleObject &style) const
@@ -615,7 +622,7 @@ void StyleSheetObject::ReadStylesheetText(QStringView t, bool record)
     // Blocks are kept as they are written, and noted where they stand.
     const auto addBlock = [&](qsizetype start, qsizetype end) {
         if (record)
-            m_pieces.push_back({start, -1, end, nullptr, int(m_blocks.size())});
+            m_pieces.push_back({qint32(start), -1, qint32(end), qint32(m_blocks.size()), nullptr});
         m_blocks.append(t.mid(start, end - start).toString());
         m_blockModified.append(false);
     };
@@ -666,7 +673,10 @@ void StyleSheetObject::ReadStylesheetText(QStringView t, bool record)
         std::vector<QStringView> bodies;
     };
     std::vector<Rules> rules;
-    m_index.reserve(m_index.size() + CountChar(t, u'}'));
+    const qsizetype closers = CountChar(t, u'}');
+    m_index.reserve(m_index.size() + closers);
+    if (record)
+        m_pieces.reserve(size_t(closers));
     for (;;) {
         for (;;) {
             pos = SkipBlanks(t, pos);
@@ -718,22 +728,22 @@ void StyleSheetObject::ReadStylesheetText(QStringView t, bool record)
         if (keep) {
             // Every rule is a style of its own, taken apart when first used.
             QString key = selector;
+            int number = -1;
             if (m_index.contains(key)) {
                 int &seen = repeats[selector];
-                do
-                    key = selector + QStringLiteral(" (%1)").arg(seen == 0 ? (seen = 2) : ++seen);
-                while (m_index.contains(key));
+                do {
+                    number = seen = seen == 0 ? 2 : seen + 1;
+                    key = selector + QStringLiteral(" (%1)").arg(number);
+                } while (m_index.contains(key));
             }
             StyleObject &added = m_styles.emplace_back();
             added.m_selector = selector;
-            if (key.size() != selector.size())
-                added.m_key = key;
+            added.m_readingSlot = number;
             added.m_owner = this;
-            added.m_pendingBody = body;
             added.m_hasPending = true;
             added.m_firstPiece = qsizetype(m_pieces.size());
             m_index.insert(key, std::prev(m_styles.end()));
-            m_pieces.push_back({start, open, close + 1, &added, -1});
+            m_pieces.push_back({qint32(start), qint32(open), qint32(close + 1), -1, &added});
             continue;
         }
         // The style's place among the rules read is noted on the style itself while reading,
@@ -748,13 +758,13 @@ void StyleSheetObject::ReadStylesheetText(QStringView t, bool record)
             style = &added;
         }
         if (style->m_readingSlot < 0) {
-            style->m_readingSlot = qsizetype(rules.size());
+            style->m_readingSlot = int(rules.size());
             rules.push_back({style, {}});
         }
         if (record) {
             if (style->m_firstPiece < 0)
                 style->m_firstPiece = qsizetype(m_pieces.size());
-            m_pieces.push_back({start, open, close + 1, style, -1});
+            m_pieces.push_back({qint32(start), qint32(open), qint32(close + 1), -1, style});
         }
         rules[size_t(style->m_readingSlot)].bodies.push_back(body);
     }
@@ -903,7 +913,7 @@ void StyleSheetObject::ReadDocument(QString text, bool page)
     const bool first = m_styles.empty() && m_blocks.isEmpty() && m_prologue.isEmpty() &&
                        m_pieces.empty() && m_source.isEmpty() && !m_keepable;
     const auto read = [&](QString &stylesheet) {
-        if (!first) {
+        if (!first || stylesheet.size() >= std::numeric_limits<qint32>::max()) {
             m_keepable = false;
             ReadStylesheetText(stylesheet, false);
             return;

@@ -84,6 +84,10 @@ public:
     void setPastedCode(QString text);
 
 private:
+    friend class StyleObject;
+    // The body of a rule read with the formatting kept, not yet taken apart.
+    QStringView PendingBody(const StyleObject &style) const;
+
     using StyleList = std::list<StyleObject>; // one allocation a style, stable addresses
 
     enum class HostPage { Stylesheet, NewStyleBlock, NotWrittenProperly };
@@ -104,13 +108,15 @@ private:
 
     // One rule or block of the text read, in the order they stand. The text between them is
     // written back as it was read.
+    // Positions are 32-bit (a text read with its pieces noted is shorter than 2^31): a large
+    // stylesheet has hundreds of thousands.
     struct Piece
     {
-        qsizetype start; // the first character of the selector or at-keyword
-        qsizetype open;  // a rule's "{"; -1 for a block
-        qsizetype end;   // after the closing "}" (or the statement's ";")
+        qint32 start; // the first character of the selector or at-keyword
+        qint32 open;  // a rule's "{"; -1 for a block
+        qint32 end;   // after the closing "}" (or the statement's ";")
+        qint32 block; // the block's index; -1 for a rule or a removed block
         StyleObject *style; // the rule's style; null for a block or a removed rule
-        int block;          // the block's index; -1 for a rule or a removed block
     };
     enum class Fate { Same, Renamed, Rewritten };
     Fate FateOf(const StyleObject &style) const;

@@ -50,6 +50,31 @@ constexpr int kBlockRole = Qt::UserRole + 1;
 // Whether the node shows the mark of an entry changed since the document was saved.
 constexpr int kMarkedRole = Qt::UserRole + 2;
 
+// An entry of the style list. Entries sort by their labels, compared as the list compares
+// texts, from a copy kept beside the label: a long list sorts without reading each label back
+// through the item's data.
+class StyleNode : public QTreeWidgetItem
+{
+public:
+    explicit StyleNode(const QString &label) : QTreeWidgetItem(QStringList{label}), m_label(label)
+    {
+    }
+    void setData(int column, int role, const QVariant &value) override
+    {
+        QTreeWidgetItem::setData(column, role, value);
+        if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
+            m_label = text(0);
+    }
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        // Every entry of the list is a StyleNode.
+        return m_label < static_cast<const StyleNode &>(other).m_label;
+    }
+
+private:
+    QString m_label;
+};
+
 // Where the user's choices are kept in the registry store.
 const QString kSettingsKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\TovelStyle");
 const QString kKeepFormattingValue = QStringLiteral("KeepOriginalFormatting");
@@ -484,7 +509,7 @@ void MainForm::NavigatePreview(const QString &path)
 QTreeWidgetItem *MainForm::AddNode(const StyleObject &style)
 {
     const QString key = style.Key();
-    auto *node = new QTreeWidgetItem(QStringList{key});
+    auto *node = new StyleNode(key);
     node->setData(0, kKeyRole, key);
     node->setData(0, kBlockRole, -1);
     // Long selectors are cut short in the list; the tooltip shows them whole.
@@ -500,6 +525,10 @@ void MainForm::SetMark(QTreeWidgetItem *node, bool marked) const
 {
     if (node->data(0, kMarkedRole).toBool() == marked)
         return;
+    if (marked)
+        m_markedNodes.insert(node);
+    else
+        m_markedNodes.remove(node);
     node->setData(0, kMarkedRole, marked);
     const bool block = BlockOf(node) >= 0;
     node->setIcon(0, marked ? (block ? m_markedBlockIcon : m_markedStyleIcon)
@@ -521,8 +550,10 @@ void MainForm::MarkNode(QTreeWidgetItem *node)
 
 void MainForm::UpdateMarks()
 {
-    for (int i = 0; i < StyleList->topLevelItemCount(); ++i)
-        MarkNode(StyleList->topLevelItem(i));
+    // Only a marked entry can have changed: marks go at a save.
+    const QSet<QTreeWidgetItem *> marked = m_markedNodes;
+    for (QTreeWidgetItem *node : marked)
+        MarkNode(node);
 }
 
 void MainForm::KeepFormattingCommand()
@@ -546,7 +577,7 @@ QList<QTreeWidgetItem *> MainForm::BlockNodes() const
         const int repeat = ++seen[opening];
         const QString label =
             repeat == 1 ? opening : opening + QStringLiteral(" (%1)").arg(repeat);
-        auto *node = new QTreeWidgetItem(QStringList{label});
+        auto *node = new StyleNode(label);
         node->setData(0, kBlockRole, int(i));
         node->setToolTip(0, label);
         node->setIcon(0, m_blockIcon);
@@ -569,6 +600,7 @@ void MainForm::UpdateStyleList()
     StyleList->hide();
     StyleList->setSortingEnabled(false);
     StyleList->clear();
+    m_markedNodes.clear();
     QList<QTreeWidgetItem *> nodes;
     const std::vector<StyleObject *> styles = m_state.CurrentStyleSheet->NewEnum();
     nodes.reserve(qsizetype(styles.size()));
@@ -806,7 +838,9 @@ void MainForm::RemoveStyle()
         const QScopedValueRollback<bool> updating(m_updating, true);
         for (int i = 0; i < StyleList->topLevelItemCount(); ++i) {
             if (NodeKey(StyleList->topLevelItem(i)) == selector) {
-                delete StyleList->takeTopLevelItem(i);
+                QTreeWidgetItem *node = StyleList->takeTopLevelItem(i);
+                m_markedNodes.remove(node);
+                delete node;
                 break;
             }
         }

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QSet>
 
 #include <array>
 
@@ -159,6 +160,8 @@ private:
     QIcon m_blockIcon;
     QIcon m_markedStyleIcon;
     QIcon m_markedBlockIcon;
+    // The entries that show the mark of a change since the last save.
+    mutable QSet<QTreeWidgetItem *> m_markedNodes;
     int m_currentBlock = -1; // the block selected in the list, when a block is
     QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down
     bool m_updating = false;
