@@ -27,6 +27,9 @@ struct AppState
 
     QString DocumentPath;
     bool DocumentModified = false;
+    // Documents are read and written with their own formatting kept: only what the user changed
+    // is written anew. A setting of the user's, kept in the registry store.
+    bool KeepOriginalFormatting = false;
     std::unique_ptr<StyleSheetObject> CurrentStyleSheet;
     StyleObject *CurrentStyle = nullptr; // refers into CurrentStyleSheet, owns nothing
     bool DocumentIsHtml = false;

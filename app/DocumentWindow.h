@@ -19,4 +19,6 @@ public:
     virtual void DocumentReplaced() = 0;
     // The document was written to its file: as it stands now it holds no unsaved change.
     virtual void DocumentSaved() = 0;
+    // Shows again which entries were changed since the document was last saved.
+    virtual void UpdateMarks() = 0;
 };

@@ -185,6 +185,9 @@ void Documents::SaveDocument()
     if (WriteDocumentFile(m_state.DocumentPath, m_state.CurrentStyleSheet->Code(),
                           m_state.DocumentEncoding)) {
         m_state.DocumentModified = false;
+        m_state.CurrentStyleSheet->MarkSaved();
+        if (m_window)
+            m_window->UpdateMarks();
         FollowDocumentFile(FileIdentity::Of(m_state.DocumentPath));
         UpdateTitle();
         if (m_window)

@@ -6,6 +6,11 @@
 //                                            with a middle pivot
 //   tovel_bench_readwrite --repeated RULES   one selector in every rule, each rule with a
 //                                            property of its own
+//   tovel_bench_readwrite --write-synthetic MB PATH   writes a generated stylesheet to PATH
+//   tovel_bench_readwrite --open PATH        opens the file once as the program does (read,
+//                                            decode, read into the model) and reports the time
+//                                            and the peak memory against the file's size
+// --keep before any of these reads and writes with the original formatting kept.
 // Peak memory is the process's maximum resident size, so run one large input per process.
 
 #include "SyntheticStylesheet.h"
@@ -17,6 +22,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <sys/resource.h>
@@ -35,9 +41,12 @@ long PeakResidentKiB()
 
 // One read and write of the text; returns seconds. The stylesheet gets a text of its own, as
 // it does when a file is opened, so the time holds no copy that the program never makes.
+bool g_keep = false;
+
 double ReadWrite(const QString &source, bool html, qsizetype &writtenSize, int &styles)
 {
     AppState state;
+    state.KeepOriginalFormatting = g_keep;
     SilentPrompts prompts;
     state.DocumentIsHtml = html;
     state.CurrentStyleSheet = std::make_unique<StyleSheetObject>(state, prompts);
@@ -146,6 +155,46 @@ QString CraftedStylesheet(int rules, qint64 &classicComparisons)
 int main(int argc, char *argv[])
 {
     QTextStream out(stdout);
+    if (argc > 1 && QByteArray(argv[1]) == "--keep") {
+        g_keep = true;
+        --argc;
+        ++argv;
+    }
+    if (argc > 3 && QByteArray(argv[1]) == "--write-synthetic") {
+        QFile file(QString::fromLocal8Bit(argv[3]));
+        const QByteArray bytes =
+            SyntheticStylesheet(qsizetype(QByteArray(argv[2]).toDouble() * 1e6), 1).toUtf8();
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "--open") {
+        // What opening costs, alone in its process: the peak is the opening's own.
+        const QString path = QString::fromLocal8Bit(argv[2]);
+        const double megabytes = QFileInfo(path).size() / 1e6;
+        const long before = PeakResidentKiB();
+        QElapsedTimer timer;
+        timer.start();
+        AppState state;
+        state.KeepOriginalFormatting = g_keep;
+        SilentPrompts prompts;
+        state.CurrentStyleSheet = std::make_unique<StyleSheetObject>(state, prompts);
+        QString text;
+        TextEncoding encoding = TextEncoding::Utf8;
+        bool keptBytes = false;
+        if (!ReadDocumentFile(path, text, encoding, keptBytes))
+            return 1;
+        const double afterRead = (PeakResidentKiB() - before) / 1024.0;
+        state.CurrentStyleSheet->setCode(std::move(text));
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const double peak = (PeakResidentKiB() - before) / 1024.0;
+        out << path << (g_keep ? " (original formatting kept)" : " (tidy)") << ": "
+            << QString::number(megabytes, 'f', 2) << " MB, " << state.CurrentStyleSheet->Count()
+            << " styles, opened in " << QString::number(ms, 'f', 1) << " ms, peak memory grew by "
+            << QString::number(peak, 'f', 1) << " MiB ("
+            << QString::number(peak / megabytes * 1.048576, 'f', 2) << " x the file; "
+            << QString::number(afterRead / megabytes * 1.048576, 'f', 2)
+            << " x after reading the file, before the stylesheet)\n";
+        return 0;
+    }
     if (argc < 2) {
         out << "usage: " << argv[0]
             << " FILE... | --synthetic MB | --crafted RULES | --repeated RULES\n";

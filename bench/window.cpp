@@ -1,8 +1,15 @@
-// Opens a real stylesheet in the real window on the offscreen platform and prints, median and
-// worst of many runs, the time from the open command to a filled style list, and the time of
-// one selection change (every editor loaded, the code view and the raw box filled, the preview
-// page written). Usage: tovel_bench_window [FILE] (default: the largest corpus stylesheet).
+// Opens a stylesheet in the real window on the offscreen platform and prints, median and worst
+// of several runs, the time from the open command to a filled style list, the time of one
+// selection change (every editor loaded, the code view and the raw box filled, the preview page
+// written), and the time of saving after a change to one rule; also how much the process's peak
+// memory grew while the file was first opened. Usage:
+//   tovel_bench_window [--keep] [FILE | --synthetic MB]
+// --keep opens and saves with the original formatting kept. The default file is the largest
+// corpus stylesheet.
 
+#include "SyntheticStylesheet.h"
+
+#include "app/AppState.h"
 #include "support/FakeDesktop.h"
 #include "support/SilentPrompts.h"
 #include "ui/main/MainForm.h"
@@ -11,10 +18,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTreeWidget>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <vector>
@@ -33,13 +43,44 @@ Figures Summarise(std::vector<double> times)
     return {times[times.size() / 2], times.back()};
 }
 
+long PeakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+QString Ms(double value, int decimals = 1)
+{
+    return QString::number(value, 'f', decimals);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QTemporaryDir temp;
+    bool keep = false;
+    double synthetic = 0;
+    QString path;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg = argv[i];
+        if (arg == "--keep")
+            keep = true;
+        else if (arg == "--synthetic" && i + 1 < argc)
+            synthetic = QByteArray(argv[++i]).toDouble();
+        else
+            path = QString::fromLocal8Bit(arg);
+    }
+    if (synthetic > 0) {
+        path = temp.filePath(QStringLiteral("synthetic.css"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(SyntheticStylesheet(qsizetype(synthetic * 1e6), 1).toUtf8()) < 0)
+            return 1;
+    }
     if (path.isEmpty()) {
         qint64 largest = -1;
         const QDir corpus(QStringLiteral(TOVEL_SHARED_CORPUS));
@@ -50,7 +91,6 @@ int main(int argc, char *argv[])
             }
         }
     }
-    QTemporaryDir temp;
     QTemporaryDir registry;
     qputenv("TOVELSTYLE_REGISTRY_DIR", registry.path().toLocal8Bit());
     SilentPrompts prompts;
@@ -58,16 +98,21 @@ int main(int argc, char *argv[])
     Program program(prompts, desktop);
     program.Main(QString(), QCoreApplication::applicationDirPath(), temp.path());
     MainForm &window = *program.Window;
+    program.State.KeepOriginalFormatting = keep;
     QTextStream out(stdout);
+    const qint64 fileSize = QFileInfo(path).size();
+    const int runs = fileSize > 5000000 ? 3 : 15;
 
     std::vector<double> opens;
-    for (int run = 0; run < 15; ++run) {
+    const long peakBefore = PeakResidentKiB();
+    for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         program.DocumentOperations.OpenDocument(path);
         opens.push_back(double(timer.nsecsElapsed()) / 1e6);
         QCoreApplication::processEvents();
     }
+    const long peakGrowth = PeakResidentKiB() - peakBefore;
 
     std::vector<double> selections;
     const int count = window.StyleList->topLevelItemCount();
@@ -80,14 +125,35 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     }
 
+    // A change to one rule, then Save: the file is written again each time.
+    std::vector<double> saves;
+    const QString copy = temp.filePath(QStringLiteral("saved.css"));
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+    program.DocumentOperations.OpenDocument(copy);
+    for (int run = 0; run < 10 && count > 0; ++run) {
+        window.StyleList->setCurrentItem(window.StyleList->topLevelItem((run * 101) % count));
+        window.UpdateStyle(QStringLiteral("color"), QStringLiteral("#%1").arg(run, 6, 10, QLatin1Char('0')),
+                           false);
+        QElapsedTimer timer;
+        timer.start();
+        program.DocumentOperations.SaveDocument();
+        saves.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+
     const Figures open = Summarise(opens);
     const Figures select = Summarise(selections);
-    out << QFileInfo(path).fileName() << ": " << count << " entries\n"
-        << "open to filled list: median " << QString::number(open.median, 'f', 1) << " ms, worst "
-        << QString::number(open.worst, 'f', 1) << " ms (" << opens.size() << " runs)\n"
-        << "selection change:    median " << QString::number(select.median, 'f', 2)
-        << " ms, worst " << QString::number(select.worst, 'f', 2) << " ms (" << selections.size()
-        << " runs)\n";
+    const Figures save = Summarise(saves);
+    out << QFileInfo(path).fileName() << " (" << Ms(fileSize / 1e6, 2) << " MB"
+        << (keep ? ", original formatting kept" : ", tidy") << "): " << count << " entries\n"
+        << "open to filled list: median " << Ms(open.median) << " ms, worst " << Ms(open.worst)
+        << " ms (" << opens.size() << " runs)\n"
+        << "selection change:    median " << Ms(select.median, 2) << " ms, worst "
+        << Ms(select.worst, 2) << " ms (" << selections.size() << " runs)\n"
+        << "save after one edit: median " << Ms(save.median) << " ms, worst " << Ms(save.worst)
+        << " ms (" << saves.size() << " runs)\n"
+        << "peak memory growth while opening: " << Ms(peakGrowth / 1024.0) << " MiB ("
+        << Ms(peakGrowth * 1024.0 / double(fileSize), 2) << " x the file)\n";
     program.State.DocumentModified = false;
     window.close();
     return 0;

@@ -253,8 +253,29 @@ unsigned ShorthandBit(QStringView name)
 void StyleObject::setSelector(const QString &selector)
 {
     if (m_owner)
-        m_owner->RekeyStyle(m_selector, selector);
+        m_owner->RekeyStyle(Key(), selector);
+    if (selector != m_selector)
+        m_modified = m_changedSinceRead = true;
     m_selector = selector;
+}
+
+int StyleObject::Count() const
+{
+    ReadPending();
+    return int(m_entries.size());
+}
+
+void StyleObject::ReadPendingBody()
+{
+    m_hasPending = false;
+    ReadRule(m_selector, m_owner->PendingBody(*this));
+}
+
+QString StyleObject::Key() const
+{
+    if (m_readingSlot < 2)
+        return m_selector;
+    return m_selector + QStringLiteral(" (%1)").arg(m_readingSlot);
 }
 
 bool StyleObject::InText(QStringView v) const
@@ -288,7 +309,7 @@ qsizetype StyleObject::AppendText(const Parts &...parts)
 
 void StyleObject::RemoveEntry(size_t i)
 {
-    m_deadChars += m_entries[i].length;
+    m_deadChars += int(m_entries[i].length);
     m_entries.erase(m_entries.begin() + qsizetype(i));
     // A style edited again and again would otherwise keep every value it ever had.
     if (m_deadChars < 256 || m_deadChars * 2 < m_text.size())
@@ -359,6 +380,7 @@ void StyleObject::RemoveAll(QStringView name)
 
 QString StyleObject::Style(QStringView styleName) const
 {
+    ReadPending();
     const qsizetype i = IndexOfKey(styleName);
     if (i < 0)
         return QString();
@@ -367,6 +389,8 @@ QString StyleObject::Style(QStringView styleName) const
 
 void StyleObject::setStyle(const QString &styleName, QStringView value)
 {
+    ReadPending();
+    Changed();
     // A value read from this style must outlive the removal of the old entry.
     QString own;
     if (InText(value)) {
@@ -392,12 +416,16 @@ void StyleObject::setCode(QStringView text)
     const qsizetype close = CssScan::IndexOf(text, u'}', open + 1);
     if (close < 0)
         return;
+    m_hasPending = false;
+    Changed();
     ReadRule(SelectorText(text.left(open)), text.mid(open + 1, close - open - 1));
 }
 
 void StyleObject::setDeclarations(QStringView text)
 {
     const qsizetype close = CssScan::IndexOf(text, u'}');
+    m_hasPending = false;
+    Changed();
     ReadRule(m_selector, close < 0 ? text : text.left(close));
 }
 
@@ -1007,7 +1035,7 @@ QString StyleObject::TakeShorthand(QStringView name)
     if (value.isEmpty())
         return value;
     RemoveEntry(size_t(i));
-    m_insertAt = i;
+    m_insertAt = int(i);
     return value;
 }
 
@@ -1032,7 +1060,7 @@ void StyleObject::AddLonghand(QStringView name, QStringView value)
 void StyleObject::InsertEntry(const Entry &e)
 {
     // Longhands take the shorthand's place, so they override what it overrode and no more.
-    if (m_insertAt < 0 || m_insertAt >= qsizetype(m_entries.size())) {
+    if (m_insertAt < 0 || m_insertAt >= int(m_entries.size())) {
         m_entries.push_back(e);
         return;
     }
@@ -1182,7 +1210,7 @@ void StyleObject::ExpandFourSided(QStringView name, QStringView pattern)
         return;
     const QStringView sides[4] = {words[0], words[1], words[2], words[3]};
     RemoveEntry(size_t(i));
-    m_insertAt = i;
+    m_insertAt = int(i);
     AddFourSides(pattern, sides);
 }
 
@@ -1289,6 +1317,7 @@ void StyleObject::AddFourSides(QStringView pattern, const QStringView (&values)[
 
 QString StyleObject::Code() const
 {
+    ReadPending();
     // A chain of fallbacks shows the value a browser uses: its last.
     std::vector<bool> shown(m_entries.size(), true);
     QHash<QStringView, size_t> last;
@@ -1324,6 +1353,7 @@ QString StyleObject::Code() const
 
 qsizetype StyleObject::QuickCodeLength() const
 {
+    ReadPending();
     // selector, "  {", CR LF, per entry: text, tab, ";", CR LF, then "}"
     qsizetype length = m_selector.size() + 5 + 1;
     for (const Entry &e : m_entries)
@@ -1333,6 +1363,7 @@ qsizetype StyleObject::QuickCodeLength() const
 
 QChar *StyleObject::WriteQuickCode(QChar *out) const
 {
+    ReadPending();
     out = Put(out, m_selector);
     out = Put(out, u"  {\r\n");
     // Entries compare as their lines "name:<tab>value;" do, without building the lines: the

@@ -24,6 +24,13 @@ public:
     QString Selector() const { return m_selector; }
     // Refiles the style in the stylesheet that holds it, then stores the text as it is.
     void setSelector(const QString &selector);
+    // What the style is filed and listed under: its selector, or, for a rule that repeats a
+    // selector in a stylesheet read with its formatting kept, the selector numbered in the
+    // order the rules stand (".note (2)").
+    QString Key() const;
+    // Whether the style was changed (its declarations or its selector) since the stylesheet
+    // was read or last saved.
+    bool Modified() const { return m_modified; }
 
     // The value of the named attribute (its last one), trimmed; empty when there is none.
     QString Style(QStringView styleName) const;
@@ -32,7 +39,7 @@ public:
     void setStyle(const QString &styleName, QStringView value);
 
     // The number of declarations, fallbacks included.
-    int Count() const { return int(m_entries.size()); }
+    int Count() const;
 
     // The rule in the display layout: values lined up in column 27, each property with the
     // value a browser uses.
@@ -74,6 +81,21 @@ public:
 
 private:
     friend class StyleSheetObject;
+
+    // A rule read with its stylesheet's formatting kept is taken apart when it is first used:
+    // until then it holds its body as a view into the stylesheet's text.
+    void ReadPending() const
+    {
+        if (m_hasPending)
+            const_cast<StyleObject *>(this)->ReadPendingBody();
+    }
+    void ReadPendingBody();
+    // Marks a change made through the public setters.
+    void Changed()
+    {
+        m_modified = true;
+        m_changedSinceRead = true;
+    }
 
     // One declaration: "name:value" with a lower-case name, kept in m_text at start. All the
     // declarations of a style share that one string, so a declaration costs no allocation of
@@ -150,11 +172,20 @@ private:
     qsizetype QuickCodeLength() const;
     QChar *WriteQuickCode(QChar *out) const;
 
+    // A stylesheet holds many styles: the fields are packed, and the body not yet taken apart
+    // is found in the stylesheet's text.
     StyleSheetObject *m_owner = nullptr;
     QString m_selector;
     std::vector<Entry> m_entries;
     QString m_text;          // the entries' texts, one after another
-    qsizetype m_deadChars = 0; // text of removed entries still in m_text
-    qsizetype m_insertAt = -1; // where InsertEntry puts the next entry; -1: at the end
-    qsizetype m_readingSlot = -1; // while a stylesheet is read: its rules' place in the reader
+    qsizetype m_firstPiece = -1; // the first rule of the stylesheet's text it was read from
+    int m_deadChars = 0;    // text of removed entries still in m_text (a rule's text is short)
+    int m_insertAt = -1;    // where InsertEntry puts the next entry; -1: at the end
+    // Read tidy: while the stylesheet is read, its rules' place in the reader, then -1. Read
+    // with the formatting kept: the rule's number among those that repeat its selector, from 2
+    // for the second ("(2)" in its key); -1 for the first.
+    int m_readingSlot = -1;
+    bool m_hasPending = false; // its body, at its first piece, is not taken apart yet
+    bool m_modified = false;          // changed since read or saved: the list marks it
+    bool m_changedSinceRead = false;  // declarations set since read: written anew if they differ
 };

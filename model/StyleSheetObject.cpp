@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 using namespace TextHelpers;
@@ -19,6 +20,18 @@ namespace {
 bool TrailingBlank(QStringView t, qsizetype i)
 {
     return CssScan::IsBlank(t[i]) && (CssScan::IsLineBreak(t[i]) || !EscapedAt(t, i));
+}
+
+qsizetype SkipBlanks(QStringView t, qsizetype i)
+{
+    while (i < t.size() && CssScan::IsBlank(t[i]))
+        ++i;
+    return i;
+}
+
+bool OpensComment(QStringView t, qsizetype i)
+{
+    return i + 1 < t.size() && t[i] == u'/' && t[i + 1] == u'*';
 }
 
 // Turns every CR LF between from and to into LF, in one pass.
@@ -61,6 +74,13 @@ bool StyleSheetObject::Remove(const QString &cssSelector)
     const auto found = m_index.find(cssSelector);
     if (found == m_index.end())
         return false;
+    const StyleObject *removed = &*found.value();
+    if (removed->m_firstPiece >= 0) {
+        for (size_t i = size_t(removed->m_firstPiece); i < m_pieces.size(); ++i) {
+            if (m_pieces[i].style == removed)
+                m_pieces[i].style = nullptr;
+        }
+    }
     m_styles.erase(found.value());
     m_index.erase(found);
     return true;
@@ -105,7 +125,11 @@ void StyleSheetObject::Reset()
     m_styles.clear();
     m_prologue.clear();
     m_blocks.clear();
+    m_blockModified.clear();
     m_hasTrailer = false;
+    m_pieces.clear();
+    m_source.clear();
+    m_keepable = false;
     m_state.DocumentIsHtml = false;
     m_state.HostPrefix.clear();
     m_state.HostSuffix.clear();
@@ -121,6 +145,9 @@ void StyleSheetObject::RekeyStyle(const QString &oldSelector, const QString &new
     if (newKey != oldKey && m_index.contains(newKey))
         return;
     const StyleList::iterator place = found.value();
+    place->m_readingSlot = -1; // filed under its selector now, numbered no more
+    if (place->m_firstPiece >= 0)
+        place->m_changedSinceRead = true; // its selector is compared when written
     m_index.erase(found);
     m_styles.splice(m_styles.end(), m_styles, place);
     m_index.insert(newKey, place);
@@ -161,6 +188,11 @@ QString StyleSheetObject::AddSortMarks(QString selector)
 
 QString StyleSheetObject::Code() const
 {
+    return m_state.KeepOriginalFormatting && m_keepable ? KeptCode() : TidyCode();
+}
+
+QString StyleSheetObject::TidyCode() const
+{
     // The rules are written with CR LF and turned to the document's own line breaks after;
     // everything around them is written with the document's own breaks, and text kept as it
     // was read (the page, the prologue, statements and blocks) keeps its bytes.
@@ -177,6 +209,7 @@ QString StyleSheetObject::Code() const
         quint64 next;
         QStringView marked;
         const StyleObject *style;
+        size_t place; // rules that share a selector keep their order
     };
     std::vector<QString> marked;
     marked.reserve(m_styles.size());
@@ -186,7 +219,8 @@ QString StyleSheetObject::Code() const
     for (const StyleObject &style : m_styles) {
         marked.push_back(AddSortMarks(style.Selector()));
         const QStringView text = marked.back();
-        keys.push_back({PrefixKey(text), text.size() > 4 ? PrefixKey(text.mid(4)) : 0, text, &style});
+        keys.push_back({PrefixKey(text), text.size() > 4 ? PrefixKey(text.mid(4)) : 0, text,
+                        &style, keys.size()});
         rulesLength += style.QuickCodeLength() + 2 * crLf.size();
     }
     if (!keys.empty())
@@ -199,7 +233,10 @@ QString StyleSheetObject::Code() const
         if (a.next != b.next)
             return a.next < b.next;
         const int order = a.marked.compare(b.marked);
-        return order != 0 ? order < 0 : a.style->Selector() < b.style->Selector();
+        if (order != 0)
+            return order < 0;
+        const int selectors = a.style->Selector().compare(b.style->Selector());
+        return selectors != 0 ? selectors < 0 : a.place < b.place;
     });
 
     // The groups, each separated from the one before by an empty line: the prologue, the
@@ -276,6 +313,217 @@ QString StyleSheetObject::Code() const
     return out;
 }
 
+std::vector<QStringView> StyleSheetObject::BodiesOf(const StyleObject &style) const
+{
+    std::vector<QStringView> bodies;
+    const QStringView source = m_source;
+    for (size_t i = size_t(std::max<qsizetype>(style.m_firstPiece, 0)); i < m_pieces.size(); ++i) {
+        const Piece &piece = m_pieces[i];
+        if (piece.style == &style)
+            bodies.push_back(source.mid(piece.open + 1, piece.end - piece.open - 2));
+    }
+    return bodies;
+}
+
+QStringView StyleSheetObject::PendingBody(const StyleObject &style) const
+{
+    const Piece &piece = m_pieces[size_t(style.m_firstPiece)];
+    return QStringView(m_source).mid(piece.open + 1, piece.end - piece.open - 2);
+}
+
+StyleSheetObject::Fate StyleSheetObject::FateOf(const StyleObject &style) const
+{
+    if (!style.m_changedSinceRead)
+        return Fate::Same;
+    const Piece &first = m_pieces[size_t(style.m_firstPiece)];
+    const bool renamed =
+        StyleObject::SelectorText(QStringView(m_source).mid(first.start, first.open - first.start)) !=
+        style.m_selector;
+    if (style.m_hasPending)
+        return renamed ? Fate::Renamed : Fate::Same;
+    // Changed and changed back (an undone edit) is no change.
+    StyleObject read;
+    read.ReadRules(style.m_selector, BodiesOf(style));
+    if (read.QuickCode() == style.QuickCode())
+        return renamed ? Fate::Renamed : Fate::Same;
+    return Fate::Rewritten;
+}
+
+namespace {
+
+// The end of a rule's selector as written: the blanks before its "{" do not belong to it.
+qsizetype SelectorEnd(QStringView t, qsizetype start, qsizetype open)
+{
+    while (open > start && CssScan::IsBlank(t[open - 1]))
+        --open;
+    return open;
+}
+
+// Appends text written with CR LF line breaks, in the line breaks given.
+void AppendWithBreaks(QString &out, QStringView text, QStringView lineBreak)
+{
+    if (lineBreak == u"\r\n") {
+        out += text;
+        return;
+    }
+    for (qsizetype from = 0;;) {
+        const qsizetype crLf = text.indexOf(u"\r\n", from);
+        if (crLf < 0) {
+            out += text.mid(from);
+            return;
+        }
+        out += text.mid(from, crLf - from);
+        out += lineBreak;
+        from = crLf + 2;
+    }
+}
+
+// Removes the blanks that end out, no further back than floor, and returns them.
+QString TakeTrailingBlanks(QString &out, qsizetype floor)
+{
+    qsizetype end = out.size();
+    while (end > floor && CssScan::IsBlank(out[end - 1]))
+        --end;
+    QString blanks = out.mid(end);
+    out.truncate(end);
+    return blanks;
+}
+
+} // namespace
+
+void StyleSheetObject::AppendRewritten(QString &out, const Piece &piece, bool renamed) const
+{
+    const QStringView source = m_source;
+    const StyleObject &style = *piece.style;
+    if (renamed)
+        out += style.m_selector;
+    else
+        out += source.mid(piece.start, SelectorEnd(source, piece.start, piece.open) - piece.start);
+    // The layout's "{" line, the comments the rules held, one a line, then the declarations.
+    const QString code = style.QuickCode();
+    const QStringView layout = QStringView(code).mid(style.m_selector.size());
+    const qsizetype firstLine = layout.indexOf(u'\n') + 1;
+    QString text = layout.left(firstLine).toString();
+    for (const QStringView body : BodiesOf(style)) {
+        for (qsizetype i = 0; i < body.size();) {
+            if (body[i] == u'/' && i + 1 < body.size() && body[i + 1] == u'*') {
+                const qsizetype after = CssScan::SkipComment(body, i);
+                const qsizetype end = after < 0 ? body.size() : after;
+                text += body.mid(i, end - i);
+                text += u"\r\n";
+                i = end;
+                continue;
+            }
+            const qsizetype after = CssScan::SkipAtom(body, i);
+            i = after > i ? after : i + 1;
+        }
+    }
+    text += layout.mid(firstLine);
+    AppendWithBreaks(out, text,
+                     m_state.DocumentLineBreaks == LineBreaks::Lf ? QStringView(u"\n")
+                                                                  : QStringView(u"\r\n"));
+}
+
+QString StyleSheetObject::KeptCode() const
+{
+    const QStringView source = m_source;
+    const qsizetype n = source.size();
+    const QStringView lineBreak =
+        m_state.DocumentLineBreaks == LineBreaks::Lf ? QStringView(u"\n") : QStringView(u"\r\n");
+    const bool html = m_state.DocumentIsHtml;
+
+    std::vector<const StyleObject *> added;
+    for (const StyleObject &style : m_styles) {
+        if (style.m_firstPiece < 0)
+            added.push_back(&style);
+    }
+    QString out;
+    out.reserve((html ? m_state.HostPrefix.size() + m_state.HostSuffix.size() : 0) + n +
+                n / 16 + 256);
+    if (html)
+        out += m_state.HostPrefix;
+    const qsizetype floor = out.size();
+    qsizetype copied = 0; // the source is written up to here
+    // New rules follow what is written so far, each after an empty line; the blanks that ended
+    // it come after them.
+    const auto appendAdded = [&](const QString &blanksWhenNone) {
+        const QString blanks = TakeTrailingBlanks(out, floor);
+        for (const StyleObject *style : added) {
+            if (out.size() > floor) {
+                out += lineBreak;
+                out += lineBreak;
+            }
+            AppendWithBreaks(out, style->QuickCode(), lineBreak);
+        }
+        out += blanks.isEmpty() ? blanksWhenNone : blanks;
+    };
+    // The fate of each changed style, worked out once.
+    QHash<const StyleObject *, Fate> fates;
+    const auto fateOf = [&](const StyleObject &style) {
+        if (!style.m_changedSinceRead)
+            return Fate::Same;
+        const auto known = fates.constFind(&style);
+        if (known != fates.constEnd())
+            return known.value();
+        return *fates.insert(&style, FateOf(style));
+    };
+    bool addedWritten = added.empty();
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        const Piece &piece = m_pieces[i];
+        const bool trailer = piece.block >= 0 && IsTrailer(piece.block);
+        if (trailer && !addedWritten) {
+            out += source.mid(copied, piece.start - copied);
+            copied = piece.start;
+            appendAdded(lineBreak.toString().repeated(2));
+            addedWritten = true;
+        }
+        const bool removed = !piece.style && piece.block < 0;
+        const Fate fate = piece.style ? fateOf(*piece.style) : Fate::Same;
+        const bool later = piece.style && i != size_t(piece.style->m_firstPiece);
+        if (removed || (fate == Fate::Rewritten && later)) {
+            // A removed rule goes with the blanks up to what follows it; the last one with the
+            // blanks before it.
+            out += source.mid(copied, piece.start - copied);
+            qsizetype after = SkipBlanks(source, piece.end);
+            if (after >= n) {
+                TakeTrailingBlanks(out, floor);
+                after = piece.end;
+            }
+            copied = after;
+            continue;
+        }
+        if (piece.block >= 0) {
+            const QString &block = m_blocks[piece.block];
+            if (source.mid(piece.start, piece.end - piece.start) == block)
+                continue;
+            out += source.mid(copied, piece.start - copied);
+            out += block;
+            copied = piece.end;
+            continue;
+        }
+        if (fate == Fate::Same)
+            continue;
+        out += source.mid(copied, piece.start - copied);
+        if (fate == Fate::Renamed) {
+            out += piece.style->m_selector;
+            copied = SelectorEnd(source, piece.start, piece.open);
+            continue;
+        }
+        const Piece &first = m_pieces[size_t(piece.style->m_firstPiece)];
+        const bool renamed =
+            StyleObject::SelectorText(source.mid(first.start, first.open - first.start)) !=
+            piece.style->m_selector;
+        AppendRewritten(out, piece, renamed);
+        copied = piece.end;
+    }
+    out += source.mid(copied);
+    if (!addedWritten)
+        appendAdded(lineBreak.toString());
+    if (html)
+        out += m_state.HostSuffix;
+    return out;
+}
+
 QString StyleSheetObject::BlockOpening(QStringView block)
 {
     // A text left open at the end may be long (a comment that never ends runs to the end of the
@@ -315,6 +563,7 @@ bool StyleSheetObject::setBlock(int index, const QString &text)
         if (block.isEmpty())
             return false;
         m_blocks[index] = block.toString();
+        m_blockModified[index] = true;
         return true;
     }
     // One block: its head holds no statement end, and the brace that opens the body closes
@@ -329,6 +578,7 @@ bool StyleSheetObject::setBlock(int index, const QString &text)
         return false;
     }
     m_blocks[index] = block.toString();
+    m_blockModified[index] = true;
     return true;
 }
 
@@ -339,6 +589,25 @@ void StyleSheetObject::RemoveBlock(int index)
     if (IsTrailer(index))
         m_hasTrailer = false;
     m_blocks.removeAt(index);
+    m_blockModified.removeAt(index);
+    for (Piece &piece : m_pieces) {
+        if (piece.block == index)
+            piece.block = -1;
+        else if (piece.block > index)
+            --piece.block;
+    }
+}
+
+bool StyleSheetObject::BlockModified(int index) const
+{
+    return m_blockModified.value(index);
+}
+
+void StyleSheetObject::MarkSaved()
+{
+    for (StyleObject &style : m_styles)
+        style.m_modified = false;
+    m_blockModified.fill(false);
 }
 
 QString StyleSheetObject::Trailer() const
@@ -357,6 +626,15 @@ StyleSheetObject::TakenStyle StyleSheetObject::Take(const QString &key)
     const StyleList::iterator place = found.value();
     taken.m_place = int(std::distance(m_styles.begin(), place));
     taken.m_key = key;
+    // The rules it was read from go with it, as after Remove, and come back with it.
+    if (place->m_firstPiece >= 0) {
+        for (size_t i = size_t(place->m_firstPiece); i < m_pieces.size(); ++i) {
+            if (m_pieces[i].style == &*place) {
+                m_pieces[i].style = nullptr;
+                taken.m_pieces.push_back(qint32(i));
+            }
+        }
+    }
     // The style moves whole, declarations and all, into the record.
     taken.m_style.splice(taken.m_style.end(), m_styles, place);
     m_index.erase(found);
@@ -372,8 +650,38 @@ bool StyleSheetObject::PutBack(TakenStyle &taken)
     const StyleList::iterator style = taken.m_style.begin();
     m_styles.splice(before, taken.m_style, style);
     style->m_owner = this;
+    for (const qint32 piece : taken.m_pieces)
+        m_pieces[size_t(piece)].style = &*style;
     m_index.insert(taken.m_key, style);
     taken = TakenStyle();
+    return true;
+}
+
+StyleSheetObject::StyleName StyleSheetObject::NameOf(const StyleObject &style)
+{
+    return {style.m_selector, style.m_readingSlot};
+}
+
+bool StyleSheetObject::Rename(const QString &key, const StyleName &name)
+{
+    const auto found = m_index.find(key);
+    if (found == m_index.end())
+        return false;
+    const StyleList::iterator place = found.value();
+    const StyleName old = NameOf(*place);
+    place->m_selector = name.selector;
+    place->m_readingSlot = name.number;
+    const QString newKey = place->Key();
+    if (newKey != key && m_index.contains(newKey)) {
+        place->m_selector = old.selector;
+        place->m_readingSlot = old.number;
+        return false;
+    }
+    // Its selector is compared with the one read when it is written.
+    if (name.selector != old.selector)
+        place->m_modified = place->m_changedSinceRead = true;
+    m_index.erase(found);
+    m_index.insert(newKey, place);
     return true;
 }
 
@@ -381,7 +689,11 @@ StyleSheetObject::TakenBlock StyleSheetObject::TakeBlock(int index)
 {
     if (index < 0 || index >= m_blocks.size())
         return {};
-    TakenBlock taken{index, m_blocks.at(index), IsTrailer(index)};
+    TakenBlock taken{index, m_blocks.at(index), IsTrailer(index), m_blockModified.value(index), -1};
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        if (m_pieces[i].block == index)
+            taken.piece = qint32(i);
+    }
     RemoveBlock(index);
     return taken;
 }
@@ -394,31 +706,32 @@ bool StyleSheetObject::PutBackBlock(const TakenBlock &taken)
         (m_hasTrailer && taken.index == count))
         return false;
     m_blocks.insert(taken.index, taken.text);
+    m_blockModified.insert(taken.index, taken.modified);
     if (taken.trailer)
         m_hasTrailer = true;
+    for (Piece &piece : m_pieces) {
+        if (piece.block >= taken.index)
+            ++piece.block;
+    }
+    if (taken.piece >= 0)
+        m_pieces[size_t(taken.piece)].block = taken.index;
     return true;
 }
 
-namespace {
-
-qsizetype SkipBlanks(QStringView t, qsizetype i)
-{
-    while (i < t.size() && CssScan::IsBlank(t[i]))
-        ++i;
-    return i;
-}
-
-bool OpensComment(QStringView t, qsizetype i)
-{
-    return i + 1 < t.size() && t[i] == u'/' && t[i + 1] == u'*';
-}
-
-} // namespace
-
-void StyleSheetObject::ReadStylesheetText(QStringView t)
+void StyleSheetObject::ReadStylesheetText(QStringView t, bool record)
 {
     const qsizetype n = t.size();
     bool removedComment = false;
+    const bool keep = record && m_state.KeepOriginalFormatting;
+    // Blocks are kept as they are written, and noted where they stand.
+    const auto addBlock = [&](qsizetype start, qsizetype end) {
+        if (record)
+            m_pieces.push_back({qint32(start), -1, qint32(end), qint32(m_blocks.size()), nullptr});
+        m_blocks.append(t.mid(start, end - start).toString());
+        m_blockModified.append(false);
+    };
+    // How often each selector stood in a rule so far, for those that repeat.
+    QHash<QString, int> repeats;
 
     // The comments and at-rule statements that open the stylesheet (a licence, a file header,
     // a character set, imports) are kept as they are written.
@@ -451,7 +764,7 @@ void StyleSheetObject::ReadStylesheetText(QStringView t)
         while (end > start && TrailingBlank(t, end - 1))
             --end;
         if (end > start) {
-            m_blocks.append(t.mid(start, end - start).toString());
+            addBlock(start, end);
             m_hasTrailer = true;
         }
     };
@@ -464,7 +777,10 @@ void StyleSheetObject::ReadStylesheetText(QStringView t)
         std::vector<QStringView> bodies;
     };
     std::vector<Rules> rules;
-    m_index.reserve(m_index.size() + CountChar(t, u'}'));
+    const qsizetype closers = CountChar(t, u'}');
+    m_index.reserve(m_index.size() + closers);
+    if (record)
+        m_pieces.reserve(size_t(closers));
     for (;;) {
         for (;;) {
             pos = SkipBlanks(t, pos);
@@ -493,7 +809,7 @@ void StyleSheetObject::ReadStylesheetText(QStringView t)
                 keepTrailer(start);
                 break;
             }
-            m_blocks.append(t.mid(start, close + 1 - start).toString());
+            addBlock(start, close + 1);
             pos = close + 1;
             continue;
         }
@@ -507,12 +823,33 @@ void StyleSheetObject::ReadStylesheetText(QStringView t)
         pos = close + 1;
         if (nested) {
             // A rule that nests rules is kept whole, as blocks are.
-            m_blocks.append(t.mid(start, close + 1 - start).toString());
+            addBlock(start, close + 1);
             continue;
         }
         const QString selector =
             StyleObject::SelectorText(t.mid(start, open - start), &removedComment);
         const QStringView body = t.mid(open + 1, close - open - 1);
+        if (keep) {
+            // Every rule is a style of its own, taken apart when first used.
+            QString key = selector;
+            int number = -1;
+            if (m_index.contains(key)) {
+                int &seen = repeats[selector];
+                do {
+                    number = seen = seen == 0 ? 2 : seen + 1;
+                    key = selector + QStringLiteral(" (%1)").arg(number);
+                } while (m_index.contains(key));
+            }
+            StyleObject &added = m_styles.emplace_back();
+            added.m_selector = selector;
+            added.m_readingSlot = number;
+            added.m_owner = this;
+            added.m_hasPending = true;
+            added.m_firstPiece = qsizetype(m_pieces.size());
+            m_index.insert(key, std::prev(m_styles.end()));
+            m_pieces.push_back({qint32(start), qint32(open), qint32(close + 1), -1, &added});
+            continue;
+        }
         // The style's place among the rules read is noted on the style itself while reading,
         // so a selector is looked up once.
         const auto filed = m_index.constFind(selector);
@@ -525,8 +862,13 @@ void StyleSheetObject::ReadStylesheetText(QStringView t)
             style = &added;
         }
         if (style->m_readingSlot < 0) {
-            style->m_readingSlot = qsizetype(rules.size());
+            style->m_readingSlot = int(rules.size());
             rules.push_back({style, {}});
+        }
+        if (record) {
+            if (style->m_firstPiece < 0)
+                style->m_firstPiece = qsizetype(m_pieces.size());
+            m_pieces.push_back({qint32(start), qint32(open), qint32(close + 1), -1, style});
         }
         rules[size_t(style->m_readingSlot)].bodies.push_back(body);
     }
@@ -536,7 +878,8 @@ void StyleSheetObject::ReadStylesheetText(QStringView t)
                          removedComment;
     }
 
-    if (removedComment)
+    // With the formatting kept nothing was removed: comments are written back where they stand.
+    if (removedComment && !keep)
         m_prompts.Message(tr("TovelStyle removed comments from your stylesheet declaration.  If "
                              "you save this file, these comments will be lost."),
                           Prompts::Icon::Information, Prompts::Buttons::Ok, tr("TovelStyle"));
@@ -669,12 +1012,27 @@ void StyleSheetObject::setPastedCode(QString text)
 
 void StyleSheetObject::ReadDocument(QString text, bool page)
 {
+    // Only a first reading is kept as the text to write back: text read into a stylesheet that
+    // already holds some is written tidy.
+    const bool first = m_styles.empty() && m_blocks.isEmpty() && m_prologue.isEmpty() &&
+                       m_pieces.empty() && m_source.isEmpty() && !m_keepable;
+    const auto read = [&](QString &stylesheet) {
+        if (!first || stylesheet.size() >= std::numeric_limits<qint32>::max()) {
+            m_keepable = false;
+            ReadStylesheetText(stylesheet, false);
+            return;
+        }
+        m_source = std::move(stylesheet);
+        m_keepable = true;
+        ReadStylesheetText(m_source, true);
+    };
     if (!page) {
-        ReadStylesheetText(text);
+        read(text);
         return;
     }
     switch (SplitHostPage(text, m_state.DocumentIsHtml)) {
     case HostPage::NewStyleBlock:
+        m_keepable = first;
         return;
     case HostPage::NotWrittenProperly:
         m_prompts.Message(tr("This web page is not written properly.  If you modify this "
@@ -686,5 +1044,5 @@ void StyleSheetObject::ReadDocument(QString text, bool page)
     case HostPage::Stylesheet:
         break;
     }
-    ReadStylesheetText(text);
+    read(text);
 }

@@ -44,9 +44,17 @@ public:
     // list. A style already filed under newSelector keeps its place and nothing moves.
     void RekeyStyle(const QString &oldSelector, const QString &newSelector);
 
-    // The whole document as text: the page around the stylesheet for a web page, the rules in
-    // sorted order, the rules' line breaks in the document's own form.
+    // The whole document as text, the rules' line breaks in the document's own form. Tidy: the
+    // page around the stylesheet for a web page, the prologue, the rules in sorted order, then
+    // the blocks. With the original formatting kept (the state's KeepOriginalFormatting), the
+    // text as it was read but for what was changed: a changed rule is written anew where it
+    // stood, a renamed one gets its new selector, a removed one goes with the blanks after it,
+    // and new rules come last (before a text left open at the end).
     QString Code() const;
+    // Whether the block at index was changed since the stylesheet was read or last saved.
+    bool BlockModified(int index) const;
+    // The document was saved: no style or block counts as changed since.
+    void MarkSaved();
     // Reads a document and adds its rules: for a web page the stylesheet of its first style
     // block, otherwise the whole text, whatever tags it mentions.
     void setCode(QString text);
@@ -75,10 +83,10 @@ public:
     // The page's surroundings are taken apart but never written back.
     void setPastedCode(QString text);
 
-    // ---- Taking out and putting back, so that a removal can be undone ----
+    // ---- Taking out, putting back and renaming, so that a change can be undone ----
 
-    // A style taken out of the stylesheet, kept whole with its key and its place in list
-    // order, so that it can be put back as it was.
+    // A style taken out of the stylesheet, kept whole with its key, its place in list order and
+    // the rules it was read from, so that it can be put back as it was.
     class TakenStyle
     {
     public:
@@ -89,7 +97,8 @@ public:
         friend class StyleSheetObject;
         std::list<StyleObject> m_style; // the style itself, or nothing
         QString m_key;
-        int m_place = 0; // 0-based, in list order
+        int m_place = 0;               // 0-based, in list order
+        std::vector<qint32> m_pieces;  // the rules of the text read that were the style's
     };
     // Takes out the style filed under the key; a null record when there is none.
     TakenStyle Take(const QString &key);
@@ -97,12 +106,28 @@ public:
     // and leaves the record null; false, and nothing changes, when its key is in use meanwhile.
     bool PutBack(TakenStyle &taken);
 
-    // A block taken out, with its index and whether it was the text left open at the end.
+    // A style's name as the stylesheet files it: its selector and, for a rule that repeats a
+    // selector in a stylesheet read with its formatting kept, its number among those rules.
+    struct StyleName
+    {
+        QString selector;
+        int number = -1;
+    };
+    static StyleName NameOf(const StyleObject &style);
+    // Gives the style filed under key the name, and files it under the key the name makes
+    // without moving it in list order; false, and nothing changes, when another style is filed
+    // under that key.
+    bool Rename(const QString &key, const StyleName &name);
+
+    // A block taken out, with its index, whether it was the text left open at the end, whether
+    // it was changed since the last save, and the block of the text read it was.
     struct TakenBlock
     {
         int index = -1;
         QString text;
         bool trailer = false;
+        bool modified = false;
+        qint32 piece = -1;
     };
     // Takes out the block at the index; index -1 in the record when there is none.
     TakenBlock TakeBlock(int index);
@@ -110,6 +135,10 @@ public:
     bool PutBackBlock(const TakenBlock &taken);
 
 private:
+    friend class StyleObject;
+    // The body of a rule read with the formatting kept, not yet taken apart.
+    QStringView PendingBody(const StyleObject &style) const;
+
     using StyleList = std::list<StyleObject>; // one allocation a style, stable addresses
 
     enum class HostPage { Stylesheet, NewStyleBlock, NotWrittenProperly };
@@ -121,9 +150,33 @@ private:
     // Reads stylesheet text: the prologue, the rules (a rule for a selector already in use adds
     // to that style, as a later rule does in a browser), blocks and the trailer, with one
     // notice when comments were removed.
-    void ReadStylesheetText(QStringView text);
+    // With record set, the rules and blocks are noted as pieces of m_source; with the
+    // formatting kept as well, a rule that repeats a selector is a style of its own and rules
+    // are taken apart only when first used, and no notice is shown.
+    void ReadStylesheetText(QStringView text, bool record);
 
     static QString AddSortMarks(QString selector);
+
+    // One rule or block of the text read, in the order they stand. The text between them is
+    // written back as it was read.
+    // Positions are 32-bit (a text read with its pieces noted is shorter than 2^31): a large
+    // stylesheet has hundreds of thousands.
+    struct Piece
+    {
+        qint32 start; // the first character of the selector or at-keyword
+        qint32 open;  // a rule's "{"; -1 for a block
+        qint32 end;   // after the closing "}" (or the statement's ";")
+        qint32 block; // the block's index; -1 for a rule or a removed block
+        StyleObject *style; // the rule's style; null for a block or a removed rule
+    };
+    enum class Fate { Same, Renamed, Rewritten };
+    Fate FateOf(const StyleObject &style) const;
+    QString TidyCode() const;
+    QString KeptCode() const;
+    // A changed rule in the program's layout where it stood: its selector as written (or its
+    // new one), then the comments it held, then its declarations.
+    void AppendRewritten(QString &out, const Piece &piece, bool renamed) const;
+    std::vector<QStringView> BodiesOf(const StyleObject &style) const;
 
     AppState &m_state;
     Prompts &m_prompts;
@@ -132,4 +185,12 @@ private:
     QString m_prologue;
     QStringList m_blocks;
     bool m_hasTrailer = false; // the last block is the text left open at the end
+    QList<bool> m_blockModified; // for each block: changed since read or saved
+    // The stylesheet text as it was read, and where its rules and blocks stand in it. Rules
+    // read with the formatting kept hold views into it until they are taken apart.
+    QString m_source;
+    std::vector<Piece> m_pieces;
+    // The text read is all there is (one read, and a page that holds a stylesheet), so it can
+    // be written back with its formatting.
+    bool m_keepable = false;
 };

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void takenStylesGoBackWhereTheyStood();
     void takenBlocksGoBackWhereTheyStood_data();
     void takenBlocksGoBackWhereTheyStood();
+    void keptTextComesBackAfterTakeRenameAndBack_data();
+    void keptTextComesBackAfterTakeRenameAndBack();
 
     void readRules_data();
     void readRules();
@@ -247,6 +249,74 @@ void TestStyleSheet::takenBlocksGoBackWhereTheyStood()
     QVERIFY(!m_sheet->PutBackBlock({3, QStringLiteral("@layer x;"), false}));
     QVERIFY(!m_sheet->PutBackBlock({-1, QStringLiteral("@layer x;"), false}));
     QCOMPARE(m_sheet->Blocks(), blocks);
+}
+
+void TestStyleSheet::keptTextComesBackAfterTakeRenameAndBack_data()
+{
+    QTest::addColumn<QString>("change"); // "take KEY", "rename KEY NEW" or "block INDEX"
+    QTest::addColumn<QString>("gone");   // text the stylesheet loses while the change stands
+    QTest::newRow("the first of a repeated selector") << "take .note" << ".note { color: red }";
+    QTest::newRow("the second of a repeated selector")
+        << "take .note (2)" << ".note { margin-top: 0 }";
+    QTest::newRow("a rule with a comment inside") << "take .alert" << "/* brand */";
+    QTest::newRow("the second of a repeated selector, renamed")
+        << "rename .note (2) .aside" << ".note { margin-top: 0 }";
+    QTest::newRow("a block") << "block 0" << "@media print";
+}
+
+void TestStyleSheet::keptTextComesBackAfterTakeRenameAndBack()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, gone);
+    m_state->KeepOriginalFormatting = true;
+    m_state->DocumentLineBreaks = LineBreaks::Lf;
+    const QString text = QStringLiteral("/* Site */\n.note { color: red }\n\n.alert {\n  color: blue; "
+                                        "/* brand */\n}\n.note { margin-top: 0 }\n"
+                                        "@media print { .note { color: black } }\n.tail{x:y}\n");
+    m_sheet->setCode(text);
+    QCOMPARE(m_sheet->Code(), text);
+    const auto keys = [this] {
+        QStringList list;
+        for (const StyleObject *style : m_sheet->NewEnum())
+            list.append(style->Key());
+        return list;
+    };
+    const QStringList keysRead = keys();
+    QCOMPARE(keysRead, (QStringList{".note", ".alert", ".note (2)", ".tail"}));
+    const QStringList words = change.split(u' ');
+    StyleSheetObject::TakenStyle taken;
+    StyleSheetObject::TakenBlock block;
+    StyleSheetObject::StyleName name;
+    QString key = words.value(1);
+    if (words[0] == QLatin1String("take")) {
+        if (words.size() > 2)
+            key += u' ' + words[2];
+        taken = m_sheet->Take(key);
+        QVERIFY(!taken.IsNull());
+    } else if (words[0] == QLatin1String("rename")) {
+        key += u' ' + words[2];
+        name = StyleSheetObject::NameOf(*m_sheet->Style(key));
+        QCOMPARE(name.selector, QStringLiteral(".note"));
+        QVERIFY(m_sheet->Rename(key, {words[3], -1}));
+        QVERIFY(m_sheet->Style(words[3]));
+        QVERIFY(!m_sheet->Style(key));
+        // A name another style is filed under is not taken.
+        QVERIFY(!m_sheet->Rename(words[3], {QStringLiteral(".alert"), -1}));
+    } else {
+        block = m_sheet->TakeBlock(words[1].toInt());
+        QCOMPARE(block.index, 0);
+    }
+    const QString changed = m_sheet->Code();
+    QVERIFY2(!changed.contains(gone), qPrintable(changed));
+
+    if (!taken.IsNull())
+        QVERIFY(m_sheet->PutBack(taken));
+    else if (block.index >= 0)
+        QVERIFY(m_sheet->PutBackBlock(block));
+    else
+        QVERIFY(m_sheet->Rename(words[3], name));
+    QCOMPARE(m_sheet->Code(), text);
+    QCOMPARE(keys(), keysRead);
 }
 
 void TestStyleSheet::readRules_data()

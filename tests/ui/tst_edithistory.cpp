@@ -121,6 +121,7 @@ private Q_SLOTS:
     void unchangedNameChangesNothing();
     void commandTableRules_data();
     void commandTableRules();
+    void tenChangesUndoneSaveTheSameBytes_data();
     void tenChangesUndoneSaveTheSameBytes();
 
 private:
@@ -265,6 +266,8 @@ const std::vector<TestEditHistory::StepKind> &TestEditHistory::StepKinds()
              t.Trigger("RenameStyleItem");
              OpenEditor(t.Window().StyleList)->setText(QStringLiteral("article"));
              QVERIFY(t.Window().EndPendingEdits());
+             // The entry moves to its place a moment after the edit.
+             t.Window().ResortTimerTick();
          },
          "Rename Style", "p"},
         {"a style removed", "h1",
@@ -765,13 +768,44 @@ void TestEditHistory::commandTableRules()
     }
 }
 
+void TestEditHistory::tenChangesUndoneSaveTheSameBytes_data()
+{
+    QTest::addColumn<bool>("keep"); // Keep Original Formatting
+    QTest::newRow("the program's layout") << false;
+    QTest::newRow("original formatting kept") << true;
+}
+
 void TestEditHistory::tenChangesUndoneSaveTheSameBytes()
 {
-    // A document in the program's own layout, so that saving it unchanged keeps every byte.
-    Open(kDocument);
-    Trigger("SaveFileItem");
+    QFETCH(bool, keep);
+    // A stylesheet as people write it: comments, a selector repeated, blanks of their own.
+    const QByteArray written = "/* Site styles */\n"
+                               "p { font-size: 12pt;   color: red }\n\n"
+                               "h1 {position: -webkit-sticky; position: sticky; margin: 0}\n"
+                               "@media print {\n  p {color: black}\n}\n"
+                               "p { margin: 0 } /* again */\n";
+    QAction *keepItem = Window().Action(QStringLiteral("KeepFormattingItem"));
+    if (keepItem->isChecked() != keep)
+        keepItem->trigger();
+    Open(written);
+    if (!keep) {
+        // The program's own layout is the original here: the document is saved that way once.
+        Trigger("SaveFileItem");
+        Open(ReadBytes(DocPath()));
+    }
     const QByteArray original = ReadBytes(DocPath());
-    Open(original);
+    const QStringList labels = Labels(Window().StyleList);
+    QCOMPARE(labels.contains(QStringLiteral("p (2)")), keep);
+    m_prompts.shown.clear();
+    const auto marked = [this] {
+        QStringList entries;
+        for (int i = 0; i < Window().StyleList->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *node = Window().StyleList->topLevelItem(i);
+            if (node->data(0, Qt::AccessibleDescriptionRole).toString() == QLatin1String("modified"))
+                entries.append(node->text(0));
+        }
+        return entries;
+    };
 
     Select(QStringLiteral("p"));
     TypeOver(Panel().StyleText[1]->TextBox->lineEdit(), QStringLiteral("9px"));
@@ -783,6 +817,7 @@ void TestEditHistory::tenChangesUndoneSaveTheSameBytes()
     Window().PageButton(6)->trigger();
     Panel().RawCss->AllStylesBox->setPlainText(QStringLiteral("color: teal; cursor: help;"));
     Panel().RawCss->UpdateAllStylesButton->click();
+    QCOMPARE(marked(), QStringList{QStringLiteral("p")});
     Trigger("NewStyleItem");
     OpenEditor(Window().StyleList)->setText(QStringLiteral(".added"));
     QVERIFY(Window().EndPendingEdits());
@@ -797,12 +832,24 @@ void TestEditHistory::tenChangesUndoneSaveTheSameBytes()
     Panel().RawCss->UpdateAllStylesButton->click();
     m_prompts.answers = {Answer::Yes};
     Trigger("RemoveStyleItem");
-    QCOMPARE(Stack().count(), 11);
+    if (keep) {
+        // The second rule of a repeated selector, renamed: undone, it is that rule again.
+        Select(QStringLiteral("p (2)"));
+        Trigger("RenameStyleItem");
+        OpenEditor(Window().StyleList)->setText(QStringLiteral("p.again"));
+        QVERIFY(Window().EndPendingEdits());
+        QVERIFY(State().CurrentStyleSheet->Style(QStringLiteral("p.again")));
+    }
+    QCOMPARE(Stack().count(), keep ? 12 : 11);
     QVERIFY(m_prompts.answers.isEmpty());
+    QVERIFY(Written().toUtf8() != original);
 
     while (Window().Action(QStringLiteral("UndoItem"))->isEnabled())
         Trigger("UndoItem");
     QVERIFY(!State().DocumentModified);
+    Window().ResortTimerTick();
+    QCOMPARE(Labels(Window().StyleList), labels);
+    QCOMPARE(marked(), QStringList());
     Trigger("SaveFileItem");
     QCOMPARE(ReadBytes(DocPath()), original);
     // Only the two removals asked anything.

@@ -139,6 +139,7 @@ private Q_SLOTS:
     void renameChecks();
     void renameInPlaceAndResort();
     void removeAsksAndMovesTheSelection();
+    void keepFormattingIsRememberedAndChangesAreMarked();
     void newFromClipboard();
     void previewWaitsForAPauseInTyping();
     void dropsOpenExactlyOneFile_data();
@@ -393,6 +394,7 @@ void TestMainForm::menusAndShortcuts_data()
     QTest::newRow("open") << "OpenFileItem" << "&Open..." << "Ctrl+O";
     QTest::newRow("save") << "SaveFileItem" << "&Save" << "Ctrl+S";
     QTest::newRow("save as") << "SaveFileAsItem" << "Save &as..." << "";
+    QTest::newRow("keep formatting") << "KeepFormattingItem" << "Keep Original &Formatting" << "";
     QTest::newRow("exit") << "ExitItem" << "E&xit" << "";
     QTest::newRow("undo") << "UndoItem" << "&Undo" << "Ctrl+Z";
     QTest::newRow("redo") << "RedoItem" << "&Redo" << "Ctrl+Shift+Z; Ctrl+Y";
@@ -599,6 +601,59 @@ void TestMainForm::renameInPlaceAndResort()
     QTRY_COMPARE(m_prompts.Texts(), QStringList{kDuplicate});
     QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral("zz"));
     QCOMPARE(Labels(w.StyleList), (QStringList{"m", "p", "zz"}));
+}
+
+void TestMainForm::keepFormattingIsRememberedAndChangesAreMarked()
+{
+    Start();
+    QAction *keep = Window().Action(QStringLiteral("KeepFormattingItem"));
+    QVERIFY(keep->isCheckable());
+    QVERIFY(!keep->isChecked());
+    const QByteArray text = ".b { top: 0 }\n/* a */\n.a { color: red }\n.b { left: 0 }\n";
+    OpenText(text);
+    QCOMPARE(m_prompts.Texts().size(), 1); // read tidy: the comment went, and the user is told
+    keep->trigger();
+    QVERIFY(State().KeepOriginalFormatting);
+    QVERIFY(!State().DocumentModified); // a choice for the next save, not a change
+
+    // The choice outlives the program.
+    Window().close();
+    m_program.reset();
+    m_prompts = ScriptedPrompts();
+    Start();
+    keep = Window().Action(QStringLiteral("KeepFormattingItem"));
+    QVERIFY(keep->isChecked());
+    QVERIFY(State().KeepOriginalFormatting);
+
+    // Read with it on: nothing is removed, each rule is an entry of its own.
+    OpenText(text);
+    QCOMPARE(m_prompts.Texts(), QStringList());
+    QCOMPARE(Labels(Window().StyleList), (QStringList{".a", ".b", ".b (2)"}));
+    const auto marks = [this]() {
+        QStringList marked;
+        for (int i = 0; i < Window().StyleList->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *node = Window().StyleList->topLevelItem(i);
+            if (node->data(0, Qt::AccessibleDescriptionRole).toString() == "modified")
+                marked.append(node->text(0));
+        }
+        return marked;
+    };
+    QCOMPARE(marks(), QStringList());
+    Select(".b (2)");
+    QCOMPARE(State().CurrentStyle->Style(u"left"), QStringLiteral("0"));
+    Window().UpdateStyle(QStringLiteral("color"), QStringLiteral("blue"), false);
+    QCOMPARE(marks(), QStringList{".b (2)"});
+    Window().FileToolbarClick(QStringLiteral("Save"));
+    QCOMPARE(marks(), QStringList());
+    QCOMPARE(ReadBytes(m_temp->filePath("doc.css")),
+             QByteArray(".b { top: 0 }\n/* a */\n.a { color: red }\n.b  {\ncolor:\tblue;\nleft:\t0;\n}\n"));
+
+    // Switched off, the next save writes the program's own layout.
+    keep->trigger();
+    QVERIFY(!State().KeepOriginalFormatting);
+    Window().FileToolbarClick(QStringLiteral("Save"));
+    QCOMPARE(ReadBytes(m_temp->filePath("doc.css")),
+             QByteArray(".a  {\ncolor:\tred;\n}\n\n.b  {\ntop:\t0;\n}\n\n.b  {\ncolor:\tblue;\nleft:\t0;\n}\n"));
 }
 
 void TestMainForm::removeAsksAndMovesTheSelection()

@@ -58,6 +58,11 @@ const std::vector<Command> &Commands()
         Command("SaveFileAsItem", kFile, QT_TRANSLATE_NOOP("MainForm", "Save &as..."),
                 &MainForm::FileSaveAsCommand),
         Separator("FileDiv1", kFile),
+        Command("KeepFormattingItem", kFile,
+                QT_TRANSLATE_NOOP("MainForm", "Keep Original &Formatting"),
+                &MainForm::KeepFormattingCommand)
+            .Checkable(),
+        Separator("FileDiv2", kFile),
         Command("ExitItem", kFile, QT_TRANSLATE_NOOP("MainForm", "E&xit"),
                 &MainForm::FileExitCommand),
 

@@ -91,12 +91,16 @@ private:
     bool m_continues; // typed in the field of the open typing step
 };
 
+// A style's selector, and with it its key; the number that told a repeated rule apart comes
+// back with the old name.
 class RenameStep : public Step
 {
 public:
-    RenameStep(AppState &state, QString oldKey, QString newKey)
+    using Name = StyleSheetObject::StyleName;
+
+    RenameStep(AppState &state, QString oldKey, Name before, QString newKey, Name after)
         : Step(state, EditHistory::tr("Rename Style")), m_oldKey(std::move(oldKey)),
-          m_newKey(std::move(newKey))
+          m_newKey(std::move(newKey)), m_before(std::move(before)), m_after(std::move(after))
     {
     }
 
@@ -109,13 +113,14 @@ public:
 protected:
     void Apply(bool forward) override
     {
-        if (StyleObject *style = Sheet().Style(forward ? m_oldKey : m_newKey))
-            style->setSelector(forward ? m_newKey : m_oldKey);
+        Sheet().Rename(forward ? m_oldKey : m_newKey, forward ? m_after : m_before);
     }
 
 private:
     QString m_oldKey;
     QString m_newKey;
+    Name m_before;
+    Name m_after;
 };
 
 // A new style; undone, it is kept whole in the step until it is put back.
@@ -296,12 +301,18 @@ void EditHistory::ReplaceDeclarations(const QString &key, const QString &text)
 
 void EditHistory::Rename(const QString &key, const QString &selector)
 {
-    StyleObject *style = m_state.CurrentStyleSheet->Style(key);
     EndTyping();
-    if (!style || selector == key)
+    StyleSheetObject &sheet = *m_state.CurrentStyleSheet;
+    const StyleObject *style = sheet.Style(key);
+    if (!style)
         return;
-    style->setSelector(selector);
-    Record(new RenameStep(m_state, key, selector), false);
+    // Renamed where it stands in list order, so that undoing puts everything back as it was.
+    const StyleSheetObject::StyleName before = StyleSheetObject::NameOf(*style);
+    const StyleSheetObject::StyleName after{selector, -1};
+    if ((before.selector == after.selector && before.number == after.number) ||
+        !sheet.Rename(key, after))
+        return;
+    Record(new RenameStep(m_state, key, before, style->Key(), after), false);
 }
 
 void EditHistory::AddStyle(const QString &selector, const Place &selectedBefore)

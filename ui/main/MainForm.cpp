@@ -20,6 +20,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QPainter>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -48,6 +49,57 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole;
 // A block's node carries its place among the stylesheet's blocks; a style's node carries -1.
 constexpr int kBlockRole = Qt::UserRole + 1;
+// Whether the node shows the mark of an entry changed since the document was saved.
+constexpr int kMarkedRole = Qt::UserRole + 2;
+
+// An entry of the style list. Entries sort by their labels, compared as the list compares
+// texts, from a copy kept beside the label: a long list sorts without reading each label back
+// through the item's data.
+class StyleNode : public QTreeWidgetItem
+{
+public:
+    explicit StyleNode(const QString &label) : QTreeWidgetItem(QStringList{label}), m_label(label)
+    {
+    }
+    void setData(int column, int role, const QVariant &value) override
+    {
+        QTreeWidgetItem::setData(column, role, value);
+        if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
+            m_label = text(0);
+    }
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        // Every entry of the list is a StyleNode.
+        return m_label < static_cast<const StyleNode &>(other).m_label;
+    }
+
+private:
+    QString m_label;
+};
+
+// Where the user's choices are kept in the registry store.
+const QString kSettingsKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\TovelStyle");
+const QString kKeepFormattingValue = QStringLiteral("KeepOriginalFormatting");
+
+// The entry's picture with a small dot in its lower right corner, in the selection colour
+// ringed with the base colour: the mark of an entry changed since the last save.
+QIcon WithChangeMark(const QIcon &icon)
+{
+    QIcon marked;
+    for (const int size : {16, 24, 32}) {
+        QPixmap picture = icon.pixmap(size, size);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPalette palette = QGuiApplication::palette();
+        const qreal d = size * 0.5;
+        const QRectF dot(size - d, size - d, d - 0.5, d - 0.5);
+        painter.setPen(QPen(palette.color(QPalette::Base), size / 16.0));
+        painter.setBrush(palette.color(QPalette::Highlight));
+        painter.drawEllipse(dot);
+        marked.addPixmap(picture);
+    }
+    return marked;
+}
 
 
 const QString kToolbarPrefix = QStringLiteral("FileToolbar.");
@@ -67,7 +119,7 @@ bool IsNumber(const QString &text)
 // The key a style is filed under in the stylesheet.
 QString StyleKey(const StyleObject &style)
 {
-    return style.Selector();
+    return style.Key();
 }
 
 // The command whose file toolbar button has the key; none for an unknown key.
@@ -97,6 +149,8 @@ MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Document
     setWindowTitle(Title());
     m_styleIcon = ToolbarIcons::Icon(QStringLiteral("Style"));
     m_blockIcon = ToolbarIcons::Icon(QStringLiteral("Block"));
+    m_markedStyleIcon = WithChangeMark(m_styleIcon);
+    m_markedBlockIcon = WithChangeMark(m_blockIcon);
     setWindowIcon(ProgramIcon::Icon());
     setFont(WindowFont());
     setAcceptDrops(true);
@@ -111,13 +165,24 @@ MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Document
     // The history names the steps Undo and Redo take and decides whether there are any.
     connect(&m_history.Stack(), &QUndoStack::indexChanged, this, &MainForm::UpdateCommands);
     connect(&m_history.Stack(), &QUndoStack::cleanChanged, this, &MainForm::UpdateCommands);
+    // Back at the saved state, no entry differs from what was saved.
+    connect(&m_history.Stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (clean && m_state.CurrentStyleSheet) {
+            m_state.CurrentStyleSheet->MarkSaved();
+            UpdateMarks();
+        }
+    });
     // Typing in a field is one step until the field loses the focus.
     connect(qApp, &QApplication::focusChanged, this, [this] { m_history.EndTyping(); });
     Load();
     UpdateCommands();
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm()
+{
+    // The history empties itself as it goes, after the window's own fields it would report to.
+    m_history.Stack().disconnect(this);
+}
 
 void MainForm::CreateControls()
 {
@@ -398,6 +463,12 @@ void MainForm::Load()
         registry.setValue(QString(),
                           QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
     }
+    {
+        FBRegistry settings;
+        settings.setRootPath(kSettingsKey);
+        m_state.KeepOriginalFormatting = settings.ValueLong(kKeepFormattingValue) != 0;
+    }
+    Action(QStringLiteral("KeepFormattingItem"))->setChecked(m_state.KeepOriginalFormatting);
     m_editPanelWidth = StyleEditPanel->width();
     m_editPanelBottom = StyleEditPanel->y() + StyleEditPanel->height();
     for (QFrame *page : PropertyFrame)
@@ -461,16 +532,63 @@ void MainForm::DocumentSaved()
     m_history.MarkSaved();
 }
 
-QTreeWidgetItem *MainForm::AddNode(const QString &selector)
+QTreeWidgetItem *MainForm::AddNode(const StyleObject &style)
 {
-    auto *node = new QTreeWidgetItem(QStringList{selector});
-    node->setData(0, kKeyRole, selector);
+    const QString key = style.Key();
+    auto *node = new StyleNode(key);
+    node->setData(0, kKeyRole, key);
     node->setData(0, kBlockRole, -1);
     // Long selectors are cut short in the list; the tooltip shows them whole.
-    node->setToolTip(0, selector);
+    node->setToolTip(0, key);
     node->setIcon(0, m_styleIcon); // one shared picture for every entry
     node->setFlags(node->flags() | Qt::ItemIsEditable);
+    if (style.Modified())
+        SetMark(node, true);
     return node;
+}
+
+void MainForm::SetMark(QTreeWidgetItem *node, bool marked) const
+{
+    if (node->data(0, kMarkedRole).toBool() == marked)
+        return;
+    if (marked)
+        m_markedNodes.insert(node);
+    else
+        m_markedNodes.remove(node);
+    node->setData(0, kMarkedRole, marked);
+    const bool block = BlockOf(node) >= 0;
+    node->setIcon(0, marked ? (block ? m_markedBlockIcon : m_markedStyleIcon)
+                            : (block ? m_blockIcon : m_styleIcon));
+    node->setData(0, Qt::AccessibleDescriptionRole, marked ? tr("modified") : QString());
+}
+
+void MainForm::MarkNode(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    const int block = BlockOf(node);
+    if (block >= 0) {
+        SetMark(node, m_state.CurrentStyleSheet->BlockModified(block));
+    } else if (const StyleObject *style = m_state.CurrentStyleSheet->Style(NodeKey(node))) {
+        SetMark(node, style->Modified());
+    }
+}
+
+void MainForm::UpdateMarks()
+{
+    // Only a marked entry can have changed: marks go at a save.
+    const QSet<QTreeWidgetItem *> marked = m_markedNodes;
+    for (QTreeWidgetItem *node : marked)
+        MarkNode(node);
+}
+
+void MainForm::KeepFormattingCommand()
+{
+    // A choice for the saves to come: the document itself does not change.
+    m_state.KeepOriginalFormatting = Action(QStringLiteral("KeepFormattingItem"))->isChecked();
+    FBRegistry settings;
+    settings.setRootPath(kSettingsKey);
+    settings.setValueLong(kKeepFormattingValue, m_state.KeepOriginalFormatting ? 1 : 0);
 }
 
 QList<QTreeWidgetItem *> MainForm::BlockNodes() const
@@ -485,10 +603,12 @@ QList<QTreeWidgetItem *> MainForm::BlockNodes() const
         const int repeat = ++seen[opening];
         const QString label =
             repeat == 1 ? opening : opening + QStringLiteral(" (%1)").arg(repeat);
-        auto *node = new QTreeWidgetItem(QStringList{label});
+        auto *node = new StyleNode(label);
         node->setData(0, kBlockRole, int(i));
         node->setToolTip(0, label);
         node->setIcon(0, m_blockIcon);
+        if (m_state.CurrentStyleSheet->BlockModified(int(i)))
+            SetMark(node, true);
         nodes.append(node);
     }
     return nodes;
@@ -503,10 +623,16 @@ QTreeWidgetItem *MainForm::NodeOf(const EditHistory::Place &place) const
 {
     if (place.IsNone())
         return nullptr;
+    const auto holds = [&place](const QTreeWidgetItem *node) {
+        const int block = BlockOf(node);
+        return place.key.isEmpty() ? block == place.block : block < 0 && NodeKey(node) == place.key;
+    };
+    // Nearly always the selected entry, found without a walk over a long list.
+    if (QTreeWidgetItem *selected = SelectedNode(); selected && holds(selected))
+        return selected;
     for (int i = 0; i < StyleList->topLevelItemCount(); ++i) {
         QTreeWidgetItem *node = StyleList->topLevelItem(i);
-        const int block = BlockOf(node);
-        if (place.key.isEmpty() ? block == place.block : block < 0 && NodeKey(node) == place.key)
+        if (holds(node))
             return node;
     }
     return nullptr;
@@ -519,11 +645,12 @@ void MainForm::UpdateStyleList()
     StyleList->hide();
     StyleList->setSortingEnabled(false);
     StyleList->clear();
+    m_markedNodes.clear();
     QList<QTreeWidgetItem *> nodes;
     const std::vector<StyleObject *> styles = m_state.CurrentStyleSheet->NewEnum();
     nodes.reserve(qsizetype(styles.size()));
     for (const StyleObject *style : styles)
-        nodes.append(AddNode(style->Selector()));
+        nodes.append(AddNode(*style));
     nodes += BlockNodes();
     StyleList->addTopLevelItems(nodes);
     StyleList->setSortingEnabled(true);
@@ -647,7 +774,9 @@ void MainForm::UpdateStyle(const QString &cssAttribute, const QString &value, bo
     if (m_updating || !m_state.CurrentStyle)
         return;
     // The style trims the value's blanks and removes the attribute for an empty one.
-    m_history.ChangeAttribute(StyleKey(*m_state.CurrentStyle), cssAttribute, value, wait);
+    const QString key = StyleKey(*m_state.CurrentStyle);
+    m_history.ChangeAttribute(key, cssAttribute, value, wait);
+    MarkNode(NodeOf({key}));
     if (wait)
         PreviewTimer->start();
     else
@@ -658,8 +787,10 @@ void MainForm::ReplaceDeclarations(const QString &text)
 {
     if (!m_state.CurrentStyle)
         return;
-    m_history.ReplaceDeclarations(StyleKey(*m_state.CurrentStyle), text);
+    const QString key = StyleKey(*m_state.CurrentStyle);
+    m_history.ReplaceDeclarations(key, text);
     UpdateSelection();
+    MarkNode(NodeOf({key}));
 }
 
 bool MainForm::ReplaceBlock(const QString &text)
@@ -714,12 +845,14 @@ void MainForm::ShowStep(const EditHistory::Shown &shown)
         case List::Same:
             break;
         case List::StyleAdded:
-            StyleList->addTopLevelItem(AddNode(shown.key));
+            if (const StyleObject *style = m_state.CurrentStyleSheet->Style(shown.key))
+                StyleList->addTopLevelItem(AddNode(*style));
             break;
         case List::StyleRemoved:
             if (QTreeWidgetItem *node = NodeOf({shown.key})) {
                 // The list moves the selection to a neighbour, as when the style was removed.
                 StyleList->setCurrentItem(node);
+                m_markedNodes.remove(node);
                 delete node;
             }
             break;
@@ -744,6 +877,8 @@ void MainForm::ShowStep(const EditHistory::Shown &shown)
     if (shown.list == List::StyleRenamed)
         ResortTimerTick();
     UpdateSelection();
+    if (shown.list == List::Same || shown.list == List::StyleRenamed)
+        MarkNode(NodeOf({shown.key}));
     if (QTreeWidgetItem *node = SelectedNode())
         StyleList->scrollToItem(node);
 }
@@ -776,7 +911,7 @@ void MainForm::NewStyle()
     EndRename();
     const QString name = m_state.CurrentStyleSheet->UniqueName(QStringLiteral(".NewClass"));
     AddStyle(name);
-    QTreeWidgetItem *node = AddNode(name);
+    QTreeWidgetItem *node = AddNode(*m_state.CurrentStyleSheet->Style(name));
     {
         // The pages keep the previous style until the new name is accepted or a node is
         // clicked.
@@ -827,6 +962,7 @@ bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
             RenameStyleTo(NodeKey(node), name);
             node->setData(0, kKeyRole, name);
             node->setToolTip(0, name);
+            MarkNode(node);
             UpdateSelection();
             ResortTimer->start();
             return false;
@@ -858,7 +994,9 @@ void MainForm::RemoveStyle()
         const QScopedValueRollback<bool> updating(m_updating, true);
         for (int i = 0; i < StyleList->topLevelItemCount(); ++i) {
             if (NodeKey(StyleList->topLevelItem(i)) == selector) {
-                delete StyleList->takeTopLevelItem(i);
+                QTreeWidgetItem *node = StyleList->takeTopLevelItem(i);
+                m_markedNodes.remove(node);
+                delete node;
                 break;
             }
         }

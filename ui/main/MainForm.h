@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QSet>
 
 #include <array>
 
@@ -24,6 +25,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWebEngineView;
+class StyleObject;
 class EditorPanel;
 class StyleListDelegate;
 class WelcomePanel;
@@ -52,6 +54,7 @@ public:
     void NavigatePreview(const QString &path) override;
     void DocumentReplaced() override;
     void DocumentSaved() override;
+    void UpdateMarks() override;
 
     // StyleWriteBack: the one edit path. Each change is one step of the history; undoing and
     // redoing it selects the style it changed and shows it again.
@@ -69,6 +72,8 @@ public:
     void FileOpenCommand();
     void FileSaveCommand();
     void FileSaveAsCommand();
+    // Reads its tick: a choice for the saves to come, kept in the registry store.
+    void KeepFormattingCommand();
     void FileExitCommand();
     void Undo();
     void Redo();
@@ -167,7 +172,11 @@ private:
     // The block's new text, through the history; report tells the user when it is not whole.
     bool ApplyBlock(const QString &text, bool report);
     void RemoveBlock(int index);
-    QTreeWidgetItem *AddNode(const QString &selector);
+    QTreeWidgetItem *AddNode(const StyleObject &style);
+    // Shows whether the entry was changed since the last save: a dot on its picture, and
+    // "modified" for screen readers.
+    void SetMark(QTreeWidgetItem *node, bool marked) const;
+    void MarkNode(QTreeWidgetItem *node);
     // The node of a style by its key, or of a block by its index; none when there is none.
     QTreeWidgetItem *NodeOf(const EditHistory::Place &place) const;
     // The style or block selected, as the history names it.
@@ -183,6 +192,10 @@ private:
     StyleListDelegate *m_listDelegate = nullptr;
     QIcon m_styleIcon;
     QIcon m_blockIcon;
+    QIcon m_markedStyleIcon;
+    QIcon m_markedBlockIcon;
+    // The entries that show the mark of a change since the last save.
+    mutable QSet<QTreeWidgetItem *> m_markedNodes;
     int m_currentBlock = -1; // the block selected in the list, when a block is
     QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down
     bool m_updating = false;
