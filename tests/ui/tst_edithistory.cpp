@@ -133,6 +133,9 @@ private:
     void TypeOver(QLineEdit *field, const QString &text);
     void Trigger(const char *action) { Window().Action(QString::fromLatin1(action))->trigger(); }
     QString SelectedLabel() const;
+    // The document open, style p selected, and a line "margin: 4px;" typed at the end of its
+    // text on the raw CSS page, not applied.
+    RawCssPage &TypeMarginOnTheRawPage();
     QString Written() const { return m_program->State.CurrentStyleSheet->Code(); }
     MainForm &Window() const { return *m_program->Window; }
     EditorPanel &Panel() const { return *Window().Panel; }
@@ -195,6 +198,18 @@ void TestEditHistory::TypeOver(QLineEdit *field, const QString &text)
 {
     field->selectAll();
     QTest::keyClicks(field, text);
+}
+
+RawCssPage &TestEditHistory::TypeMarginOnTheRawPage()
+{
+    Open(kDocument);
+    Select(QStringLiteral("p"));
+    Window().PageButton(6)->trigger();
+    RawCssPage &raw = *Panel().RawCss;
+    raw.AllStylesBox->moveCursor(QTextCursor::End);
+    QTest::keyClick(raw.AllStylesBox, Qt::Key_Return);
+    QTest::keyClicks(raw.AllStylesBox, QStringLiteral("margin: 4px;"));
+    return raw;
 }
 
 QString TestEditHistory::SelectedLabel() const
@@ -498,13 +513,7 @@ void TestEditHistory::savedStateIsTheCleanOne()
 
 void TestEditHistory::pendingRawEditIsAppliedBeforeSaving()
 {
-    Open(kDocument);
-    Select(QStringLiteral("p"));
-    Window().PageButton(6)->trigger();
-    RawCssPage &raw = *Panel().RawCss;
-    raw.AllStylesBox->moveCursor(QTextCursor::End);
-    QTest::keyClick(raw.AllStylesBox, Qt::Key_Return);
-    QTest::keyClicks(raw.AllStylesBox, QStringLiteral("margin: 4px;"));
+    RawCssPage &raw = TypeMarginOnTheRawPage();
     QVERIFY(raw.RawCssDirty());
     QVERIFY(!Window().Action(QStringLiteral("UndoItem"))->isEnabled());
 
@@ -520,13 +529,7 @@ void TestEditHistory::pendingRawEditIsAppliedBeforeSaving()
 
 void TestEditHistory::pendingRawEditMakesClosingAsk()
 {
-    Open(kDocument);
-    Select(QStringLiteral("p"));
-    Window().PageButton(6)->trigger();
-    RawCssPage &raw = *Panel().RawCss;
-    raw.AllStylesBox->moveCursor(QTextCursor::End);
-    QTest::keyClick(raw.AllStylesBox, Qt::Key_Return);
-    QTest::keyClicks(raw.AllStylesBox, QStringLiteral("margin: 4px;"));
+    RawCssPage &raw = TypeMarginOnTheRawPage();
     QVERIFY(!State().DocumentModified);
 
     // The edit is the document's now: closing asks, and cancelling keeps it.
