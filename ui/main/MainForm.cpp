@@ -57,17 +57,22 @@ const QString kKeepFormattingValue = QStringLiteral("KeepOriginalFormatting");
 QIcon WithChangeMark(const QIcon &icon)
 {
     QIcon marked;
-    for (const int size : {16, 24, 32}) {
-        QPixmap picture = icon.pixmap(size, size);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QPalette palette = QGuiApplication::palette();
-        const qreal d = size * 0.5;
-        const QRectF dot(size - d, size - d, d - 0.5, d - 0.5);
-        painter.setPen(QPen(palette.color(QPalette::Base), size / 16.0));
-        painter.setBrush(palette.color(QPalette::Highlight));
-        painter.drawEllipse(dot);
-        marked.addPixmap(picture);
+    const QPalette palette = QGuiApplication::palette();
+    for (const QSize &size : icon.availableSizes()) {
+        for (const qreal scale : {1.0, 2.0}) {
+            QPixmap picture = icon.pixmap(size, scale);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            // In the picture's own units, whatever its pixel ratio.
+            const QSizeF area = picture.deviceIndependentSize();
+            const qreal d = area.width() * 0.5;
+            const QRectF dot(area.width() - d, area.height() - d, d - 0.5, d - 0.5);
+            painter.setPen(QPen(palette.color(QPalette::Base), area.width() / 16.0));
+            painter.setBrush(palette.color(QPalette::Highlight));
+            painter.drawEllipse(dot);
+            painter.end();
+            marked.addPixmap(picture);
+        }
     }
     return marked;
 }
