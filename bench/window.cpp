@@ -1,9 +1,10 @@
 // Opens a stylesheet in the real window on the offscreen platform and prints, median and worst
-// of several runs, the time from the open command to a filled style list, the time of one
-// selection change (every editor loaded, the code view and the raw box filled, the preview page
-// written), and the time of saving after a change to one rule; also how much the process's peak
-// memory grew while the file was first opened, and the time of undoing and of redoing a change
-// to one rule and a rename (each selects the rule again and shows it). Usage:
+// of several runs, the time from the open command (in an empty window) to a filled style list,
+// the time of one selection change (every editor loaded, the code view and the raw box filled,
+// the preview page written), and the time of saving after a change to one rule; also how much
+// the process's peak memory grew while the file was first opened, and the time of undoing and
+// of redoing a change to one rule and a rename (each selects the rule again and shows it).
+// Usage:
 //   tovel_bench_window [--keep] [FILE | --synthetic MB]
 // --keep opens and saves with the original formatting kept. The default file is the largest
 // corpus stylesheet.
@@ -107,6 +108,11 @@ int main(int argc, char *argv[])
     std::vector<double> opens;
     const long peakBefore = PeakResidentKiB();
     for (int run = 0; run < runs; ++run) {
+        // Each open starts from an empty document, as opening a file at start-up does: the
+        // time holds no tearing down of the one before.
+        program.State.DocumentModified = false;
+        program.DocumentOperations.NewDocument();
+        QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         program.DocumentOperations.OpenDocument(path);

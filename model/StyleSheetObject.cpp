@@ -831,14 +831,18 @@ void StyleSheetObject::ReadStylesheetText(QStringView t, bool record)
         const QStringView body = t.mid(open + 1, close - open - 1);
         if (keep) {
             // Every rule is a style of its own, taken apart when first used.
-            QString key = selector;
+            // One look-up for a selector met first, the common case.
+            const qsizetype known = m_index.size();
+            StyleList::iterator *slot = &m_index[selector];
             int number = -1;
-            if (m_index.contains(key)) {
+            if (m_index.size() == known) {
                 int &seen = repeats[selector];
+                QString key;
                 do {
                     number = seen = seen == 0 ? 2 : seen + 1;
                     key = selector + QStringLiteral(" (%1)").arg(number);
                 } while (m_index.contains(key));
+                slot = &m_index[key];
             }
             StyleObject &added = m_styles.emplace_back();
             added.m_selector = selector;
@@ -846,7 +850,7 @@ void StyleSheetObject::ReadStylesheetText(QStringView t, bool record)
             added.m_owner = this;
             added.m_hasPending = true;
             added.m_firstPiece = qsizetype(m_pieces.size());
-            m_index.insert(key, std::prev(m_styles.end()));
+            *slot = std::prev(m_styles.end());
             m_pieces.push_back({qint32(start), qint32(open), qint32(close + 1), -1, &added});
             continue;
         }

@@ -643,6 +643,12 @@ void TestMainForm::keepFormattingIsRememberedAndChangesAreMarked()
     QCOMPARE(State().CurrentStyle->Style(u"left"), QStringLiteral("0"));
     Window().UpdateStyle(QStringLiteral("color"), QStringLiteral("blue"), false);
     QCOMPARE(marks(), QStringList{".b (2)"});
+    // The mark shows on the entry's picture too.
+    const auto picture = [this](const char *label) {
+        return Window().StyleList->findItems(label, Qt::MatchExactly).constFirst()->icon(0)
+            .pixmap(16, 16).toImage();
+    };
+    QVERIFY(picture(".b (2)") != picture(".b"));
     Window().FileToolbarClick(QStringLiteral("Save"));
     QCOMPARE(marks(), QStringList());
     QCOMPARE(ReadBytes(m_temp->filePath("doc.css")),

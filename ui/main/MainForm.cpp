@@ -13,6 +13,7 @@
 #include "ui/main/CommandTable.h"
 #include "ui/main/ProgramIcon.h"
 #include "ui/main/StyleListDelegate.h"
+#include "ui/main/StyleNode.h"
 #include "ui/main/ToolbarIcons.h"
 #include "ui/pages/EditorPanel.h"
 #include "ui/pages/RawCssPage.h"
@@ -46,36 +47,8 @@
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole;
-// A block's node carries its place among the stylesheet's blocks; a style's node carries -1.
-constexpr int kBlockRole = Qt::UserRole + 1;
-// Whether the node shows the mark of an entry changed since the document was saved.
-constexpr int kMarkedRole = Qt::UserRole + 2;
-
-// An entry of the style list. Entries sort by their labels, compared as the list compares
-// texts, from a copy kept beside the label: a long list sorts without reading each label back
-// through the item's data.
-class StyleNode : public QTreeWidgetItem
-{
-public:
-    explicit StyleNode(const QString &label) : QTreeWidgetItem(QStringList{label}), m_label(label)
-    {
-    }
-    void setData(int column, int role, const QVariant &value) override
-    {
-        QTreeWidgetItem::setData(column, role, value);
-        if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
-            m_label = text(0);
-    }
-    bool operator<(const QTreeWidgetItem &other) const override
-    {
-        // Every entry of the list is a StyleNode.
-        return m_label < static_cast<const StyleNode &>(other).m_label;
-    }
-
-private:
-    QString m_label;
-};
+constexpr int kKeyRole = StyleNode::KeyRole;
+constexpr int kBlockRole = StyleNode::BlockRole;
 
 // Where the user's choices are kept in the registry store.
 const QString kSettingsKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\TovelStyle");
@@ -86,17 +59,22 @@ const QString kKeepFormattingValue = QStringLiteral("KeepOriginalFormatting");
 QIcon WithChangeMark(const QIcon &icon)
 {
     QIcon marked;
-    for (const int size : {16, 24, 32}) {
-        QPixmap picture = icon.pixmap(size, size);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QPalette palette = QGuiApplication::palette();
-        const qreal d = size * 0.5;
-        const QRectF dot(size - d, size - d, d - 0.5, d - 0.5);
-        painter.setPen(QPen(palette.color(QPalette::Base), size / 16.0));
-        painter.setBrush(palette.color(QPalette::Highlight));
-        painter.drawEllipse(dot);
-        marked.addPixmap(picture);
+    const QPalette palette = QGuiApplication::palette();
+    for (const QSize &size : icon.availableSizes()) {
+        for (const qreal scale : {1.0, 2.0}) {
+            QPixmap picture = icon.pixmap(size, scale);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            // In the picture's own units, whatever its pixel ratio.
+            const QSizeF area = picture.deviceIndependentSize();
+            const qreal d = area.width() * 0.5;
+            const QRectF dot(area.width() - d, area.height() - d, d - 0.5, d - 0.5);
+            painter.setPen(QPen(palette.color(QPalette::Base), area.width() / 16.0));
+            painter.setBrush(palette.color(QPalette::Highlight));
+            painter.drawEllipse(dot);
+            painter.end();
+            marked.addPixmap(picture);
+        }
     }
     return marked;
 }
@@ -147,10 +125,11 @@ MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Document
       m_documents(documents), m_history(state)
 {
     setWindowTitle(Title());
-    m_styleIcon = ToolbarIcons::Icon(QStringLiteral("Style"));
-    m_blockIcon = ToolbarIcons::Icon(QStringLiteral("Block"));
-    m_markedStyleIcon = WithChangeMark(m_styleIcon);
-    m_markedBlockIcon = WithChangeMark(m_blockIcon);
+    m_look.style = ToolbarIcons::Icon(QStringLiteral("Style"));
+    m_look.block = ToolbarIcons::Icon(QStringLiteral("Block"));
+    m_look.markedStyle = WithChangeMark(m_look.style);
+    m_look.markedBlock = WithChangeMark(m_look.block);
+    m_look.modified = tr("modified");
     setWindowIcon(ProgramIcon::Icon());
     setFont(WindowFont());
     setAcceptDrops(true);
@@ -535,13 +514,7 @@ void MainForm::DocumentSaved()
 QTreeWidgetItem *MainForm::AddNode(const StyleObject &style)
 {
     const QString key = style.Key();
-    auto *node = new StyleNode(key);
-    node->setData(0, kKeyRole, key);
-    node->setData(0, kBlockRole, -1);
-    // Long selectors are cut short in the list; the tooltip shows them whole.
-    node->setToolTip(0, key);
-    node->setIcon(0, m_styleIcon); // one shared picture for every entry
-    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    auto *node = new StyleNode(key, -1, m_look);
     if (style.Modified())
         SetMark(node, true);
     return node;
@@ -549,17 +522,14 @@ QTreeWidgetItem *MainForm::AddNode(const StyleObject &style)
 
 void MainForm::SetMark(QTreeWidgetItem *node, bool marked) const
 {
-    if (node->data(0, kMarkedRole).toBool() == marked)
+    auto *entry = static_cast<StyleNode *>(node);
+    if (entry->Marked() == marked)
         return;
     if (marked)
         m_markedNodes.insert(node);
     else
         m_markedNodes.remove(node);
-    node->setData(0, kMarkedRole, marked);
-    const bool block = BlockOf(node) >= 0;
-    node->setIcon(0, marked ? (block ? m_markedBlockIcon : m_markedStyleIcon)
-                            : (block ? m_blockIcon : m_styleIcon));
-    node->setData(0, Qt::AccessibleDescriptionRole, marked ? tr("modified") : QString());
+    entry->setMarked(marked);
 }
 
 void MainForm::MarkNode(QTreeWidgetItem *node)
@@ -603,10 +573,7 @@ QList<QTreeWidgetItem *> MainForm::BlockNodes() const
         const int repeat = ++seen[opening];
         const QString label =
             repeat == 1 ? opening : opening + QStringLiteral(" (%1)").arg(repeat);
-        auto *node = new StyleNode(label);
-        node->setData(0, kBlockRole, int(i));
-        node->setToolTip(0, label);
-        node->setIcon(0, m_blockIcon);
+        auto *node = new StyleNode(label, int(i), m_look);
         if (m_state.CurrentStyleSheet->BlockModified(int(i)))
             SetMark(node, true);
         nodes.append(node);
@@ -858,9 +825,7 @@ void MainForm::ShowStep(const EditHistory::Shown &shown)
             break;
         case List::StyleRenamed:
             if (QTreeWidgetItem *node = NodeOf({shown.oldKey})) {
-                node->setText(0, shown.key);
                 node->setData(0, kKeyRole, shown.key);
-                node->setToolTip(0, shown.key);
             }
             break;
         case List::Blocks:
@@ -961,7 +926,6 @@ bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
         if (m_state.CurrentStyleSheet->Style(NodeKey(node))) {
             RenameStyleTo(NodeKey(node), name);
             node->setData(0, kKeyRole, name);
-            node->setToolTip(0, name);
             MarkNode(node);
             UpdateSelection();
             ResortTimer->start();

@@ -3,6 +3,7 @@
 #include "app/DocumentWindow.h"
 #include "ui/editors/StyleWriteBack.h"
 #include "ui/main/EditHistory.h"
+#include "ui/main/StyleNode.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -190,10 +191,7 @@ private:
     Documents &m_documents;
     EditHistory m_history;
     StyleListDelegate *m_listDelegate = nullptr;
-    QIcon m_styleIcon;
-    QIcon m_blockIcon;
-    QIcon m_markedStyleIcon;
-    QIcon m_markedBlockIcon;
+    StyleNode::Look m_look; // what every entry of the style list shows alike
     // The entries that show the mark of a change since the last save.
     mutable QSet<QTreeWidgetItem *> m_markedNodes;
     int m_currentBlock = -1; // the block selected in the list, when a block is
