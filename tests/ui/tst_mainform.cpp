@@ -355,6 +355,7 @@ void TestMainForm::resizeStepKeepsTheLayout_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::newRow("odd width") << 601 << 500;
+    QTest::newRow("first size") << 528 << 440;
     QTest::newRow("minimum") << 461 << 400;
     QTest::newRow("large") << 1200 << 900;
 }
@@ -377,6 +378,16 @@ void TestMainForm::resizeStepKeepsTheLayout()
     QCOMPARE(w.StyleEditPanel->geometry(), QRect(cw - 264, 3, 264, 277));
     QCOMPARE(w.PreviewWindow->geometry(), QRect(0, 284, cw / 2 - 4, ch - 284));
     QCOMPARE(w.CodeBox->geometry(), QRect(cw / 2, 284, cw - cw / 2, ch - 284));
+    // The file toolbar ends where the panel begins; from the first size on, it shows every
+    // button, and narrower it keeps the last ones behind its extension button.
+    QVERIFY(w.FileToolbar->geometry().right() < w.StyleEditPanel->x());
+    if (width >= 528) {
+        for (QAction *action : w.FileToolbar->actions()) {
+            if (!action->isSeparator())
+                QVERIFY2(w.FileToolbar->widgetForAction(action)->isVisible(),
+                         qPrintable(action->objectName()));
+        }
+    }
     if (width == 601) {
         QCOMPARE(w.PreviewWindow->width(), 296);
         QCOMPARE(w.CodeBox->x(), 300);

@@ -347,10 +347,9 @@ void MainForm::UpdateCommands()
             action->setToolTip(step.isEmpty() ? tooltip : tooltip + u' ' + step);
         }
     }
-    for (const MenuEntry &entry : CommandTable::Menus()) {
-        if (QMenu *menu = findChild<QMenu *>(QString::fromLatin1(entry.name)))
-            menu->setEnabled(!(entry.waitsForRawEdit && now.rawEditPending));
-    }
+    for (const MenuEntry &entry : CommandTable::Menus())
+        m_menus.value(QString::fromLatin1(entry.name))
+            ->setEnabled(!(entry.waitsForRawEdit && now.rawEditPending));
     // A block is edited on the raw page alone.
     for (int page = 1; page <= 6; ++page) {
         PageButton(page)->setEnabled(page == 6 ? now.styleSelected || now.blockSelected
@@ -397,16 +396,20 @@ void MainForm::SetTabOrder()
 
 void MainForm::CreateMenus()
 {
-    for (const MenuEntry &entry : CommandTable::Menus())
-        menuBar()->addMenu(tr(entry.caption))->setObjectName(QString::fromLatin1(entry.name));
-    FileMenu = findChild<QMenu *>(QStringLiteral("FileMenu"));
-    EditMenu = findChild<QMenu *>(QStringLiteral("EditMenu"));
-    StyleMenu = findChild<QMenu *>(QStringLiteral("StyleMenu"));
-    HelpMenu = findChild<QMenu *>(QStringLiteral("HelpMenu"));
+    for (const MenuEntry &entry : CommandTable::Menus()) {
+        const QString name = QString::fromLatin1(entry.name);
+        QMenu *menu = menuBar()->addMenu(tr(entry.caption));
+        menu->setObjectName(name);
+        m_menus.insert(name, menu);
+    }
+    FileMenu = m_menus.value(QStringLiteral("FileMenu"));
+    EditMenu = m_menus.value(QStringLiteral("EditMenu"));
+    StyleMenu = m_menus.value(QStringLiteral("StyleMenu"));
+    HelpMenu = m_menus.value(QStringLiteral("HelpMenu"));
     connect(FileMenu, &QMenu::aboutToShow, this, &MainForm::FileMenuOpening);
 
     for (const Command &command : CommandTable::Commands()) {
-        QMenu *menu = findChild<QMenu *>(QString::fromLatin1(command.menu));
+        QMenu *menu = m_menus.value(QString::fromLatin1(command.menu));
         const QString name = QString::fromLatin1(command.name);
         if (command.IsSeparator()) {
             menu->addSeparator()->setObjectName(name);
@@ -414,6 +417,7 @@ void MainForm::CreateMenus()
         }
         QAction *action = menu->addAction(tr(command.caption));
         action->setObjectName(name);
+        m_actions.insert(name, action);
         if (command.shortcuts) {
             action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(command.shortcuts),
                                                               QKeySequence::PortableText));
@@ -463,8 +467,10 @@ QAction *MainForm::Action(const QString &name) const
     if (name.startsWith(kToolbarPrefix)) {
         const Command *command =
             ToolbarCommand(name.mid(kToolbarPrefix.size()), Qt::CaseSensitive);
-        return command ? findChild<QAction *>(QString::fromLatin1(command->name)) : nullptr;
+        return command ? m_actions.value(QString::fromLatin1(command->name)) : nullptr;
     }
+    if (QAction *command = m_actions.value(name))
+        return command;
     return findChild<QAction *>(name);
 }
 
@@ -824,9 +830,8 @@ void MainForm::ShowStep(const EditHistory::Shown &shown)
             }
             break;
         case List::StyleRenamed:
-            if (QTreeWidgetItem *node = NodeOf({shown.oldKey})) {
+            if (QTreeWidgetItem *node = NodeOf({shown.oldKey}))
                 node->setData(0, kKeyRole, shown.key);
-            }
             break;
         case List::Blocks:
             UpdateStyleList();

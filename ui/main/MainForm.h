@@ -5,6 +5,7 @@
 #include "ui/main/EditHistory.h"
 #include "ui/main/StyleNode.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QMainWindow>
 #include <QSet>
@@ -190,6 +191,9 @@ private:
     Desktop &m_desktop;
     Documents &m_documents;
     EditHistory m_history;
+    // The menus and the commands' actions by their names.
+    QHash<QString, QMenu *> m_menus;
+    QHash<QString, QAction *> m_actions;
     StyleListDelegate *m_listDelegate = nullptr;
     StyleNode::Look m_look; // what every entry of the style list shows alike
     // The entries that show the mark of a change since the last save.
