@@ -159,8 +159,10 @@ MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Document
 
 MainForm::~MainForm()
 {
-    // The history empties itself as it goes, after the window's own fields it would report to.
+    // The history empties itself as it goes, and the controls hand the focus on as they go,
+    // after the window's own fields those would report to.
     m_history.Stack().disconnect(this);
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void MainForm::CreateControls()
