@@ -24,6 +24,7 @@ public:
         opened.append(url);
         return true;
     }
+    bool OpenInBrowser(const QString &url) override { return OpenUrl(url); }
     bool StartProgram(const QString &, const QStringList &) override { return false; }
     QString ClipboardText() const override { return {}; }
 };

@@ -738,23 +738,36 @@ void TestMainForm::dropsOpenExactlyOneFile()
 
 void TestMainForm::helpAndPreviewInBrowser()
 {
-    Start();
+    const QString page = m_temp->filePath("TovelStyle.html");
+    WriteBytes(page, "<html></html>");
+    Start(QString(), m_temp->path());
     Window().ShowHelp();
-    QCOMPARE(m_desktop.opened, QStringList{"file:///opt/tovel/TovelStyle.html"});
+    QCOMPARE(m_desktop.browsed, QStringList{QUrl::fromLocalFile(page).toString()});
+    QVERIFY(m_desktop.opened.isEmpty());
     QVERIFY(m_prompts.shown.isEmpty());
 
+    // No browser: the message says why and where the help file is.
     m_desktop.openSucceeds = false;
     Window().Action("HelpItem")->trigger();
     QCOMPARE(m_prompts.shown.size(), 1);
-    QVERIFY(m_prompts.shown[0].text.startsWith(
-        "There was a problem displaying help.  Either the help file is missing, or your computer "
-        "is missing the necessary system updates to display the help file correctly.  Installing "
-        "a recent version of Internet Explorer on this computer may solve the problem."));
+    QCOMPARE(m_prompts.shown[0].text,
+             "There was a problem displaying help.  Either the help file is missing, or no web "
+             "browser is set up to open it.  The help file is " + page);
     QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Exclamation);
+    QCOMPARE(m_prompts.shown[0].title, QStringLiteral("TovelStyle"));
 
-    m_desktop.opened.clear();
+    // A missing help file is not handed to the browser.
+    m_desktop.openSucceeds = true;
+    m_desktop.browsed.clear();
+    QVERIFY(QFile::remove(page));
+    Window().ShowHelp();
+    QVERIFY(m_desktop.browsed.isEmpty());
+    QCOMPARE(m_prompts.shown.size(), 2);
+    QVERIFY(m_prompts.shown[1].text.endsWith(page));
+
     Window().PreviewInBrowser();
-    QCOMPARE(m_desktop.opened, QStringList{QUrl::fromLocalFile(State().PreviewFilePath).toString()});
+    QCOMPARE(m_desktop.browsed, QStringList{QUrl::fromLocalFile(State().PreviewFilePath).toString()});
+    QVERIFY(m_desktop.opened.isEmpty());
 }
 
 void TestMainForm::helpOpensTheInstalledPage()
@@ -768,7 +781,7 @@ void TestMainForm::helpOpensTheInstalledPage()
     WriteBytes(page, "<html></html>");
     Start(QString(), prefix.filePath(TOVEL_INSTALL_BINDIR));
     Window().Action("HelpItem")->trigger();
-    QCOMPARE(m_desktop.opened, QStringList{QUrl::fromLocalFile(page).toString()});
+    QCOMPARE(m_desktop.browsed, QStringList{QUrl::fromLocalFile(page).toString()});
     QVERIFY(m_prompts.shown.isEmpty());
 }
 
