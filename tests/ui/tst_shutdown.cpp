@@ -15,6 +15,9 @@ class TestShutdown : public QObject
 private Q_SLOTS:
     void stopsCleanlyOnSignals_data();
     void stopsCleanlyOnSignals();
+    void printsVersionAndHelpWithoutADisplay();
+    void startsQuietly_data();
+    void startsQuietly();
 };
 
 void TestShutdown::stopsCleanlyOnSignals_data()
@@ -51,6 +54,64 @@ void TestShutdown::stopsCleanlyOnSignals()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(QDir(temp.path()).entryList(preview, QDir::Files), QStringList());
+}
+
+void TestShutdown::printsVersionAndHelpWithoutADisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const QString &option : {QStringLiteral("--version"), QStringLiteral("--help")}) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TOVEL_PROGRAM), {option});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        if (option == QLatin1String("--version"))
+            QCOMPARE(out, QStringLiteral("TovelStyle " TOVEL_PROJECT_VERSION "\n"));
+        else
+            QVERIFY2(out.contains(QLatin1String("--version")) && out.contains(QLatin1String("[FILE]")),
+                     qPrintable(out));
+    }
+}
+
+void TestShutdown::startsQuietly_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("default") << QString() << false;
+    QTest::newRow("asked for") << QStringLiteral("qt.webenginecontext.info=true") << true;
+}
+
+void TestShutdown::startsQuietly()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, reported);
+    QTemporaryDir temp;
+    QTemporaryDir registry;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    environment.insert(QStringLiteral("TOVELSTYLE_REGISTRY_DIR"), registry.path());
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    if (!rules.isEmpty())
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TOVEL_PROGRAM), QStringList());
+    QVERIFY(program.waitForStarted());
+    // The preview pane has loaded once the web engine is up; its set-up report comes before.
+    const QStringList preview{QStringLiteral("QZ-*.html")};
+    while (QDir(temp.path()).entryList(preview, QDir::Files).isEmpty()
+           && program.state() == QProcess::Running)
+        QTest::qWait(20);
+    QTest::qWait(1500);
+    QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(-1));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(err.contains(QLatin1String("qt.webenginecontext")) == reported, qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestShutdown)
