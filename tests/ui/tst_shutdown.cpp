@@ -16,6 +16,7 @@ private Q_SLOTS:
     void stopsCleanlyOnSignals_data();
     void stopsCleanlyOnSignals();
     void printsVersionAndHelpWithoutADisplay();
+    void nextStartRemovesWhatAKilledOneLeft();
     void startsQuietly_data();
     void startsQuietly();
 };
@@ -76,6 +77,50 @@ void TestShutdown::printsVersionAndHelpWithoutADisplay()
             QVERIFY2(out.contains(QLatin1String("--version")) && out.contains(QLatin1String("[FILE]")),
                      qPrintable(out));
     }
+}
+
+void TestShutdown::nextStartRemovesWhatAKilledOneLeft()
+{
+    QTemporaryDir temp;
+    QTemporaryDir registry;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    environment.insert(QStringLiteral("TOVELSTYLE_REGISTRY_DIR"), registry.path());
+    const QStringList preview{QStringLiteral("QZ-*.html")};
+    const auto startAndWait = [&](QProcess &program) {
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QStringList before = QDir(temp.path()).entryList(preview, QDir::Files);
+        program.start(QStringLiteral(TOVEL_PROGRAM), QStringList());
+        program.waitForStarted();
+        const auto made = [&] {
+            for (const QString &name : QDir(temp.path()).entryList(preview, QDir::Files)) {
+                if (!before.contains(name))
+                    return true;
+            }
+            return false;
+        };
+        while (!made() && program.state() == QProcess::Running)
+            QTest::qWait(20);
+    };
+    // Ended the way a lost display ends it: nothing after the event loop runs.
+    QProcess killed;
+    startAndWait(killed);
+    const QStringList left = QDir(temp.path()).entryList(preview, QDir::Files);
+    QCOMPARE(left.size(), 1);
+    killed.kill();
+    QVERIFY(killed.waitForFinished(-1));
+    QCOMPARE(QDir(temp.path()).entryList(preview, QDir::Files), left);
+    // Stale only once it is older than the next start.
+    QTest::qWait(1100);
+
+    QProcess next;
+    startAndWait(next);
+    const QStringList now = QDir(temp.path()).entryList(preview, QDir::Files);
+    QCOMPARE(now.size(), 1);
+    QVERIFY(now != left);
+    QCOMPARE(::kill(pid_t(next.processId()), SIGTERM), 0);
+    QVERIFY(next.waitForFinished(-1));
 }
 
 void TestShutdown::startsQuietly_data()
