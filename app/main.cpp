@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/ProductInfo.h"
 #include "app/QuitOnSignals.h"
+#include "app/Translations.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/Program.h"
 #include "ui/main/ProgramIcon.h"
@@ -45,12 +46,14 @@ int main(int argc, char *argv[])
     if (CommandLine::AsksForText(rawArguments)) {
         QCoreApplication app(argc, argv);
         SetNames();
+        Translations::Install();
         return Print(CommandLine::Parse(QCoreApplication::arguments()));
     }
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     SetNames();
+    Translations::Install();
     // The window system's own options are gone from these arguments.
     const CommandLine::Result commandLine = CommandLine::Parse(QApplication::arguments());
     if (commandLine.action != CommandLine::Action::Run)
