@@ -23,7 +23,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Fernbrook Software</source>
@@ -98,7 +98,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Click the border that you wish to modify, or click inside the box to set all four borders for the style.</source>
-        <translation>Klicken Sie auf den Rahmen, den Sie ändern möchten, oder in das Feld, um alle vier Rahmen des Stils festzulegen.</translation>
+        <translation>Klicken Sie auf den zu ändernden Rahmen oder in das Feld, um alle vier Rahmen zu setzen.</translation>
     </message>
 </context>
 <context>
@@ -447,7 +447,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Page breaks:</source>
-        <translation>Seitenumbrüche:</translation>
+        <translation>Umbrüche:</translation>
     </message>
     <message>
         <source>Spacing:</source>
@@ -707,7 +707,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
     <name>WelcomePanel</name>
     <message>
         <source>Select or create a style to begin.</source>
-        <translation>Wählen Sie einen Stil, oder legen Sie einen neuen an.</translation>
+        <translation>Stil wählen oder anlegen.</translation>
     </message>
     <message>
         <source>To edit a style, select one by clicking it on the list to the left, or create a new one by clicking the Style menu and then New Style.  For more information, press F1 or click the Help menu, then Help Contents.</source>

@@ -14,12 +14,12 @@
     <message>
         <source>TovelStyle is freeware: you may use and share it at no charge.
 Copyright © Fernbrook Software. All rights reserved.</source>
-        <translation>TovelStyle est un gratuiciel : vous pouvez l’utiliser et le partager gratuitement.
+        <translation>TovelStyle est gratuit : utilisez-le et partagez-le librement.
 Copyright © Fernbrook Software. Tous droits réservés.</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation>Site web :</translation>
+        <translation>Site :</translation>
     </message>
     <message>
         <source>Close</source>
@@ -311,7 +311,7 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
     </message>
     <message>
         <source>More Info...</source>
-        <translation>En savoir plus...</translation>
+        <translation>Plus d’info...</translation>
     </message>
     <message>
         <source>Align text: %1</source>
@@ -435,7 +435,7 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
     </message>
     <message>
         <source>&amp;Absolute positioning:</source>
-        <translation>Positionnement &amp;absolu :</translation>
+        <translation>Position &amp;absolue :</translation>
     </message>
     <message>
         <source>&amp;Invisibility:</source>
@@ -447,7 +447,7 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
     </message>
     <message>
         <source>Page breaks:</source>
-        <translation>Sauts de page :</translation>
+        <translation>Sauts :</translation>
     </message>
     <message>
         <source>Spacing:</source>
@@ -707,7 +707,7 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
     <name>WelcomePanel</name>
     <message>
         <source>Select or create a style to begin.</source>
-        <translation>Choisissez ou créez un style pour commencer.</translation>
+        <translation>Choisissez ou créez un style.</translation>
     </message>
     <message>
         <source>To edit a style, select one by clicking it on the list to the left, or create a new one by clicking the Style menu and then New Style.  For more information, press F1 or click the Help menu, then Help Contents.</source>

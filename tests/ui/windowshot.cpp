@@ -14,10 +14,13 @@
 #include "ui/main/MainForm.h"
 #include "ui/main/Program.h"
 #include "ui/main/SystemDesktop.h"
+#include "ui/main/SystemPrompts.h"
+#include "app/Translations.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QTest>
@@ -65,6 +68,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The window in the user's language, as the program shows it.
+    Translations::Install();
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return 2;
@@ -104,6 +109,18 @@ int main(int argc, char *argv[])
             AboutForm about(desktop, &window);
             about.show();
             about.grab().save(value);
+        } else if (step == QLatin1String("--message")) {
+            // The last message shown, as the real message box draws it.
+            if (!prompts.shown.isEmpty()) {
+                const ScriptedPrompts::Shown &last = prompts.shown.constLast();
+                QHash<QAbstractButton *, Prompts::Answer> answers;
+                const auto box = SystemPrompts::CreateMessageBox(&window, last.text, last.icon, last.buttons,
+                                                                 last.title, last.defaultAnswer, answers);
+                box->show();
+                Settle();
+                box->grab().save(value);
+            }
+            continue;
         } else if (step == QLatin1String("--keys")) {
             window.activateWindow();
             Settle();
