@@ -196,7 +196,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
         <translation>[DATEI]</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Mehr Informationen mit „%1 --help“.</translation>
     </message>
 </context>
@@ -589,7 +589,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
         <translation>Ü&amp;ber TovelStyle...</translation>
     </message>
     <message>
-        <source>This text is not one complete block.  Check that it begins with its heading, that every "{" has its "}", and that nothing follows the last one.</source>
+        <source>This text is not one complete block.  Check that it begins with its heading, that every &quot;{&quot; has its &quot;}&quot;, and that nothing follows the last one.</source>
         <translation>Dieser Text ist kein vollständiger Block.  Prüfen Sie, dass er mit seiner Überschrift beginnt, dass jede „{“ ihre „}“ hat und dass nach der letzten nichts mehr folgt.</translation>
     </message>
     <message>

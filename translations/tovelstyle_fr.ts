@@ -196,7 +196,7 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
         <translation>[FICHIER]</translation>
     </message>
     <message>
-        <source>Try "%1 --help" for more information.</source>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Essayez « %1 --help » pour plus d’informations.</translation>
     </message>
 </context>
@@ -589,7 +589,7 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
         <translation>À &amp;propos de TovelStyle...</translation>
     </message>
     <message>
-        <source>This text is not one complete block.  Check that it begins with its heading, that every "{" has its "}", and that nothing follows the last one.</source>
+        <source>This text is not one complete block.  Check that it begins with its heading, that every &quot;{&quot; has its &quot;}&quot;, and that nothing follows the last one.</source>
         <translation>Ce texte n’est pas un bloc complet.  Vérifiez qu’il commence par son en-tête, que chaque « { » a sa « } » et que rien ne suit la dernière.</translation>
     </message>
     <message>
