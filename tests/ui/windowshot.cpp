@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -77,6 +78,11 @@ int main(int argc, char *argv[])
     const QString file = !args.isEmpty() && !args.first().startsWith(QLatin1String("--"))
                              ? args.takeFirst()
                              : QString();
+    // A registry store of its own unless one is named: the pictures do not depend on the
+    // window places and recent files of earlier runs, and leave none behind.
+    QTemporaryDir registry;
+    if (qEnvironmentVariableIsEmpty("TOVELSTYLE_REGISTRY_DIR"))
+        qputenv("TOVELSTYLE_REGISTRY_DIR", registry.path().toLocal8Bit());
     ScriptedPrompts prompts;
     SystemDesktop desktop;
     Program program(prompts, desktop);
