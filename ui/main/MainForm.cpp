@@ -6,7 +6,6 @@
 #include "app/FBRegistry.h"
 #include "app/PreviewPage.h"
 #include "app/Prompts.h"
-#include "app/ShellOpen.h"
 #include "model/StyleSheetObject.h"
 #include "model/TextHelpers.h"
 #include "ui/main/AboutForm.h"
@@ -845,7 +844,7 @@ void MainForm::NewFromClipboard()
 
 void MainForm::PreviewInBrowser()
 {
-    ShellOpen(m_desktop, m_state.PreviewFilePath);
+    m_desktop.OpenInBrowser(QUrl::fromLocalFile(m_state.PreviewFilePath).toString());
 }
 
 // ---- File commands, help, about ----
@@ -896,16 +895,14 @@ void MainForm::FileMenuOpening()
 
 void MainForm::ShowHelp()
 {
-    // The help pages open in the default browser.
-    if (m_desktop.OpenUrl(QUrl::fromLocalFile(m_state.HelpFilePath).toString()))
+    // The help pages open in the web browser; a missing page is not handed to it.
+    const QString help = m_state.HelpFilePath;
+    if (QFileInfo(help).isFile() && m_desktop.OpenInBrowser(QUrl::fromLocalFile(help).toString()))
         return;
-    m_prompts.Message(
-        tr("There was a problem displaying help.  Either the help file is missing, or your "
-           "computer is missing the necessary system updates to display the help file "
-           "correctly.  Installing a recent version of Internet Explorer on this computer may "
-           "solve the problem.  For more information, visit "
-           "https://www.microsoft.com/windows/internet-explorer."),
-        Prompts::Icon::Exclamation, Prompts::Buttons::Ok, Title());
+    m_prompts.Message(tr("There was a problem displaying help.  Either the help file is missing, "
+                         "or no web browser is set up to open it.  The help file is %1")
+                          .arg(help),
+                      Prompts::Icon::Exclamation, Prompts::Buttons::Ok, Title());
 }
 
 void MainForm::ShowAbout()
