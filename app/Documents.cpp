@@ -275,6 +275,8 @@ void Documents::FollowDocumentFile(const FileIdentity &identity)
     m_state.DocumentFileIdentity = m_state.DocumentPath.isEmpty() ? FileIdentity() : identity;
     m_askedAbout = FileIdentity();
     m_watch.Watch(m_state.DocumentPath);
+    if (m_fileUsed && !m_state.DocumentPath.isEmpty())
+        m_fileUsed(m_state.DocumentPath);
 }
 
 void Documents::UpdateTitle()

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 struct AppState;
 class DocumentWindow;
 
@@ -21,6 +23,8 @@ public:
     Documents(AppState &state, Prompts &prompts);
 
     void setWindow(DocumentWindow *window) { m_window = window; }
+    // Told the document's path each time a file has been opened or saved (the recent files).
+    void setFileUsed(std::function<void(const QString &)> fileUsed) { m_fileUsed = std::move(fileUsed); }
 
     // False when the user cancelled the save-changes prompt.
     bool NewDocument();
@@ -81,4 +85,5 @@ private:
     DocumentWatch m_watch;
     // The last change by another program the user was asked about.
     FileIdentity m_askedAbout;
+    std::function<void(const QString &)> m_fileUsed;
 };

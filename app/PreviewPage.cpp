@@ -6,11 +6,19 @@
 #include "model/StyleObject.h"
 #include "model/TextHelpers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUrl>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 
 namespace PreviewPage {
@@ -184,9 +192,43 @@ QString CreatePreviewFile(const QString &folder, std::unique_ptr<QFile> *handle)
     if (!file->open())
         return {};
     const QString path = QDir::toNativeSeparators(file->fileName());
+#ifdef Q_OS_UNIX
+    // Held as long as the file is open, and let go by the system however the program ends: a
+    // later start tells a live preview from one left behind by it.
+    flock(file->handle(), LOCK_EX | LOCK_NB);
+#endif
     if (handle)
         *handle = std::move(file);
     return path;
+}
+
+int RemoveStalePreviewFiles(const QString &folder, const QDateTime &startTime)
+{
+    int removed = 0;
+#ifdef Q_OS_UNIX
+    const QFileInfoList candidates = QDir(folder).entryInfoList(
+        {QStringLiteral("QZ-*.html")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo &candidate : candidates) {
+        // Only the user's own regular files; a link is never followed.
+        const int fd = ::open(QFile::encodeName(candidate.absoluteFilePath()).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status{};
+        const bool own = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == getuid();
+        // A running TovelStyle holds the lock on its preview file; one made after this start
+        // may be on its way to being locked.
+        if (own && flock(fd, LOCK_EX | LOCK_NB) == 0
+            && QDateTime::fromSecsSinceEpoch(status.st_mtime) < startTime
+            && QFile::remove(candidate.absoluteFilePath()))
+            ++removed;
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder)
+    Q_UNUSED(startTime)
+#endif
+    return removed;
 }
 
 } // namespace PreviewPage

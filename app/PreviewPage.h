@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <QDateTime>
 #include <QFile>
 
 #include <memory>
@@ -33,7 +34,15 @@ QString FolderOfPath(const QString &path);
 // the folder, so nobody else can have placed a file or a link there first. Empty on failure,
 // also when the folder is not an existing folder given by a full path.
 // The file is handed over open through handle when one is given.
+// A file handed over open is locked while it stays open (on Unix, an advisory lock the
+// system lets go of when the program ends in any way).
 QString CreatePreviewFile(const QString &folder, std::unique_ptr<QFile> *handle = nullptr);
+
+// Removes the "QZ-*.html" preview files in the folder that no running TovelStyle holds: the
+// user's own regular files, not locked, last written before startTime (a newer one may belong
+// to a TovelStyle starting at the same moment). Gives the number removed. Files left when the
+// display went away, or the program was killed, go at the next start.
+int RemoveStalePreviewFiles(const QString &folder, const QDateTime &startTime);
 
 // Writes the whole page into the file made for the preview. When that file has gone, or
 // another file or a link has taken its name, the page goes into a new exclusive file instead.

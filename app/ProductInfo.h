@@ -14,6 +14,8 @@ inline QString PaletteDownloadPage()
 
 // "Version" and major.minor.revision of the build.
 QString VersionText();
+// major.minor.revision alone.
+QString VersionNumber();
 
 // The name of the program's desktop entry without ".desktop", which is also its icon's name in
 // the icon theme: the desktop matches the running window to its entry and icon by it.

@@ -4,6 +4,7 @@
 #include "app/PreviewPage.h"
 #include "model/TextHelpers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -49,7 +50,9 @@ void PreparePreview(AppState &state, const QString &tempFolder)
 {
     // A temporary folder that does not exist (TMPDIR set to a folder that is gone) gives way to
     // the system's own.
+    const QDateTime start = QDateTime::currentDateTime();
     for (const QString &folder : {TextHelpers::TrimSpaces(tempFolder).toString(), QStringLiteral("/tmp")}) {
+        PreviewPage::RemoveStalePreviewFiles(folder, start);
         state.PreviewFilePath = PreviewPage::CreatePreviewFile(folder, &state.PreviewFile);
         if (!state.PreviewFilePath.isEmpty())
             break;

@@ -21,8 +21,9 @@ QString CommandLinePath(const QString &arguments, const QString &workingFolder);
 // program's folder once installed. With the file in neither, the program's folder.
 void CompleteHelpFilePath(AppState &state, const QString &programFolder);
 
-// Fills PreviewFilePath with a new exclusive file in the temporary folder and PreviewTemplate
-// with the template resource.
+// Removes the preview files in the temporary folder that no running TovelStyle holds, then
+// fills PreviewFilePath with a new exclusive file there and PreviewTemplate with the template
+// resource.
 void PreparePreview(AppState &state, const QString &tempFolder);
 
 } // namespace Startup

@@ -24,6 +24,7 @@ public:
         opened.append(url);
         return true;
     }
+    bool OpenInBrowser(const QString &url) override { return OpenUrl(url); }
     bool StartProgram(const QString &, const QStringList &) override { return false; }
     QString ClipboardText() const override { return {}; }
 };
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void previewFileIsExclusiveAndUnique();
     void previewIsNotWrittenThroughALink();
     void previewFileIsMadeOnlyInAnExistingTemporaryFolder();
+    void stalePreviewFilesGoAtStart();
     void wholeCharactersAndOnlyTheTemplatesMarkers();
     void stripQuotes_data();
     void stripQuotes();
@@ -255,6 +257,56 @@ void TestPreviewPage::previewFileIsMadeOnlyInAnExistingTemporaryFolder()
     QCOMPARE(QDir(m_dir->path()).entryList(QStringList{"QZ-*"}, QDir::Files).size(), 1);
     state.DeletePreviewFile();
     QVERIFY(!QFileInfo::exists(state.PreviewFilePath));
+}
+
+void TestPreviewPage::stalePreviewFilesGoAtStart()
+{
+    const QDir folder(m_dir->path());
+    const QDateTime start = QDateTime::currentDateTime();
+    const auto age = [](const QString &path, int seconds) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                                 QFileDevice::FileModificationTime));
+    };
+    // Left by a TovelStyle that is gone: no one holds it.
+    const QString left = folder.filePath("QZ-left1.html");
+    WriteBytes(left, "<html></html>");
+    age(left, 3600);
+    // Held by a running TovelStyle (this one), however old.
+    std::unique_ptr<QFile> held;
+    const QString running = PreviewPage::CreatePreviewFile(folder.path(), &held);
+    QVERIFY(!running.isEmpty());
+    age(running, 3600);
+    // Made after the start, by a TovelStyle starting at the same time, not yet locked.
+    const QString starting = folder.filePath("QZ-new1.html");
+    WriteBytes(starting, "");
+    QFile starting2(starting);
+    QVERIFY(starting2.open(QIODevice::ReadWrite));
+    QVERIFY(starting2.setFileTime(start.addSecs(5), QFileDevice::FileModificationTime));
+    starting2.close();
+    // Not a preview file, and a link that looks like one.
+    const QString other = folder.filePath("other.html");
+    WriteBytes(other, "");
+    age(other, 3600);
+    const QString link = folder.filePath("QZ-link.html");
+    QVERIFY(QFile::link(other, link));
+
+    QCOMPARE(PreviewPage::RemoveStalePreviewFiles(folder.path(), start), 1);
+    QVERIFY(!QFileInfo::exists(left));
+    QVERIFY(QFileInfo::exists(running));
+    QVERIFY(QFileInfo::exists(starting));
+    QVERIFY(QFileInfo::exists(other));
+    QVERIFY(QFileInfo(link).isSymLink());
+
+    // Once its owner has let go of it, it is stale too; start-up sweeps the folder it uses.
+    held.reset();
+    AppState state;
+    Startup::PreparePreview(state, folder.path());
+    QVERIFY(!QFileInfo::exists(running));
+    QVERIFY(QFileInfo::exists(state.PreviewFilePath));
+    QVERIFY(QFileInfo::exists(m_state->PreviewFilePath)); // the test's own, held open
+    state.DeletePreviewFile();
 }
 
 void TestPreviewPage::wholeCharactersAndOnlyTheTemplatesMarkers()

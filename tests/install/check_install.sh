@@ -2,10 +2,12 @@
 # Stages `cmake --install` of a build into a temporary folder, the way the package lays it out
 # under /usr, and checks that every file lands where the desktop and the program look for it and
 # that the desktop entry and the metainfo file pass their validators. Then builds the .deb and
-# checks that it holds the same files and depends on the libraries the program links.
-# Usage: check_install.sh CMAKE CPACK BUILD_DIR APP_ID BINDIR DATADIR HELPDIR
+# checks that it holds the same files, depends on the libraries the program links and passes
+# lintian without an error or a warning; the manual page renders and the installed program
+# tells its version.
+# Usage: check_install.sh CMAKE CPACK BUILD_DIR APP_ID BINDIR DATADIR HELPDIR MANDIR VERSION
 set -euo pipefail
-cmake=$1 cpack=$2 build=$3 id=$4 bindir=$5 datadir=$6 helpdir=$7
+cmake=$1 cpack=$2 build=$3 id=$4 bindir=$5 datadir=$6 helpdir=$7 mandir=$8 version=$9
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -24,6 +26,9 @@ expected=(
   "$datadir/applications/$id.desktop"
   "$datadir/metainfo/$id.metainfo.xml"
   "$icons/scalable/apps/$id.svg"
+  "$datadir/doc/tovelstyle/copyright"
+  "$datadir/doc/tovelstyle/changelog.gz"
+  "$mandir/man1/tovelstyle.1.gz"
 )
 sizes=(16 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
@@ -60,6 +65,21 @@ if [ -e "$metainfo" ]; then
   appstreamcli validate-tree --no-net "$stage" || fail "appstreamcli validate-tree"
 fi
 
+# The manual page renders without a warning from the formatter.
+manpage=$usr/$mandir/man1/tovelstyle.1.gz
+if [ -e "$manpage" ]; then
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" 2>&1 >/dev/null) ||
+    fail "man -l $manpage failed"
+  [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manpage" 2>/dev/null | grep -q "^NAME" || fail "the manual page does not render"
+fi
+# The installed program tells its version without a display.
+if [ -x "$usr/$bindir/tovelstyle" ]; then
+  told=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/$bindir/tovelstyle" --version) ||
+    fail "tovelstyle --version failed"
+  [ "$told" = "TovelStyle $version" ] || fail "tovelstyle --version printed: $told"
+fi
+
 # The package: what the install holds, and dependencies dpkg-shlibdeps read from the program.
 (cd "$build" && "$cpack" -G DEB -B "$stage/package" >/dev/null) || fail "cpack -G DEB"
 packages=("$stage"/package/tovelstyle_*.deb)
@@ -72,6 +92,11 @@ if [ -f "${packages[0]}" ]; then
   for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6webenginewidgets6; do
     grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "the package does not depend on $library: $depends"
   done
+  # Debian's policy checks: any error or warning fails (the notes and the package's own
+  # overrides with their reasons do not).
+  if ! tags=$(lintian --fail-on error,warning "${packages[0]}" 2>&1); then
+    fail "lintian found errors or warnings:"$'\n'"$tags"
+  fi
 else
   fail "no package made"
 fi
@@ -81,4 +106,4 @@ if [ "$failed" -ne 0 ]; then
   (cd "$stage" && find usr -type f | sort)
   exit 1
 fi
-echo "Install: ${#expected[@]} files in place, desktop entry and metainfo valid, package matches"
+echo "Install: ${#expected[@]} files in place, desktop entry and metainfo valid, manual page renders, package matches and is lintian-clean"

@@ -27,6 +27,7 @@ class NoDesktop : public Desktop
 {
 public:
     bool OpenUrl(const QString &) override { return false; }
+    bool OpenInBrowser(const QString &) override { return false; }
     bool StartProgram(const QString &, const QStringList &) override { return false; }
     QString ClipboardText() const override { return QString(); }
 };

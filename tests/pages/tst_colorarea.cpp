@@ -52,6 +52,7 @@ public:
         opened.append(url);
         return true;
     }
+    bool OpenInBrowser(const QString &url) override { return OpenUrl(url); }
     bool StartProgram(const QString &program, const QStringList &arguments) override
     {
         started.append({program, arguments});

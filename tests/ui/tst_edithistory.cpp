@@ -19,6 +19,7 @@
 #include "ui/main/CommandTable.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/Program.h"
+#include "ui/main/RecentFiles.h"
 #include "ui/pages/EditorPanel.h"
 #include "ui/pages/RawCssPage.h"
 #include "ui/widgets/ActiveCheck.h"
@@ -561,6 +562,8 @@ void TestEditHistory::incompleteRawEditAsksFirst_data()
     QTest::newRow("block, save, go back") << "@media print" << block << "save" << false;
     QTest::newRow("block, open, go back") << "@media print" << block << "open" << false;
     QTest::newRow("block, new, discard") << "@media print" << block << "new" << true;
+    QTest::newRow("style, recent file, go back") << "p" << style << "recent" << false;
+    QTest::newRow("style, recent file, discard") << "p" << style << "recent" << true;
 }
 
 void TestEditHistory::incompleteRawEditAsksFirst()
@@ -570,7 +573,9 @@ void TestEditHistory::incompleteRawEditAsksFirst()
     QFETCH(QString, command);
     QFETCH(bool, discard);
     Open(kDocument);
-    WriteBytes(m_temp->filePath(QStringLiteral("other.css")), "q {margin: 0}\n");
+    const QString other = m_temp->filePath(QStringLiteral("other.css"));
+    WriteBytes(other, "q {margin: 0}\n");
+    m_program->Recent->Add(other);
     Select(select);
     Window().PageButton(6)->trigger();
     RawCssPage &raw = *Panel().RawCss;
@@ -587,8 +592,10 @@ void TestEditHistory::incompleteRawEditAsksFirst()
     const QByteArray onDisk = ReadBytes(DocPath());
 
     m_prompts.answers = {discard ? Answer::Yes : Answer::No};
-    m_prompts.paths = {m_temp->filePath(QStringLiteral("other.css"))};
-    if (command == QLatin1String("save"))
+    m_prompts.paths = {other};
+    if (command == QLatin1String("recent"))
+        m_program->Recent->Menu()->findChild<QAction *>(QStringLiteral("RecentFile1"))->trigger();
+    else if (command == QLatin1String("save"))
         Trigger("SaveFileItem");
     else if (command == QLatin1String("open"))
         Trigger("OpenFileItem");
@@ -622,6 +629,8 @@ void TestEditHistory::incompleteRawEditAsksFirst()
         QCOMPARE(m_prompts.shown.size(), 1); // nothing was modified: no save prompt
     if (command == QLatin1String("save"))
         QCOMPARE(raw.AllStylesBox->toPlainText(), loaded);
+    if (command == QLatin1String("recent"))
+        QCOMPARE(State().DocumentPath, other);
 }
 
 void TestEditHistory::unchangedNameChangesNothing_data()

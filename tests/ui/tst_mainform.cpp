@@ -9,6 +9,7 @@
 #include "ui/widgets/LinkLabel.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/Program.h"
+#include "ui/main/SystemDesktop.h"
 #include "ui/main/SystemPrompts.h"
 #include "ui/pages/ColorArea.h"
 #include "ui/pages/EditorPanel.h"
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void dropsOpenExactlyOneFile();
     void helpAndPreviewInBrowser();
     void helpOpensTheInstalledPage();
+    void systemDesktopStartsTheBrowserNotUs();
     void previewRendersTheStyle();
     void aboutBox();
     void dialogFiltersInQtForm_data();
@@ -823,23 +825,36 @@ void TestMainForm::dropsOpenExactlyOneFile()
 
 void TestMainForm::helpAndPreviewInBrowser()
 {
-    Start();
+    const QString page = m_temp->filePath("TovelStyle.html");
+    WriteBytes(page, "<html></html>");
+    Start(QString(), m_temp->path());
     Window().ShowHelp();
-    QCOMPARE(m_desktop.opened, QStringList{"file:///opt/tovel/TovelStyle.html"});
+    QCOMPARE(m_desktop.browsed, QStringList{QUrl::fromLocalFile(page).toString()});
+    QVERIFY(m_desktop.opened.isEmpty());
     QVERIFY(m_prompts.shown.isEmpty());
 
+    // No browser: the message says why and where the help file is.
     m_desktop.openSucceeds = false;
     Window().Action("HelpItem")->trigger();
     QCOMPARE(m_prompts.shown.size(), 1);
-    QVERIFY(m_prompts.shown[0].text.startsWith(
-        "There was a problem displaying help.  Either the help file is missing, or your computer "
-        "is missing the necessary system updates to display the help file correctly.  Installing "
-        "a recent version of Internet Explorer on this computer may solve the problem."));
+    QCOMPARE(m_prompts.shown[0].text,
+             "There was a problem displaying help.  Either the help file is missing, or no web "
+             "browser is set up to open it.  The help file is " + page);
     QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Exclamation);
+    QCOMPARE(m_prompts.shown[0].title, QStringLiteral("TovelStyle"));
 
-    m_desktop.opened.clear();
+    // A missing help file is not handed to the browser.
+    m_desktop.openSucceeds = true;
+    m_desktop.browsed.clear();
+    QVERIFY(QFile::remove(page));
+    Window().ShowHelp();
+    QVERIFY(m_desktop.browsed.isEmpty());
+    QCOMPARE(m_prompts.shown.size(), 2);
+    QVERIFY(m_prompts.shown[1].text.endsWith(page));
+
     Window().PreviewInBrowser();
-    QCOMPARE(m_desktop.opened, QStringList{QUrl::fromLocalFile(State().PreviewFilePath).toString()});
+    QCOMPARE(m_desktop.browsed, QStringList{QUrl::fromLocalFile(State().PreviewFilePath).toString()});
+    QVERIFY(m_desktop.opened.isEmpty());
 }
 
 void TestMainForm::helpOpensTheInstalledPage()
@@ -853,8 +868,44 @@ void TestMainForm::helpOpensTheInstalledPage()
     WriteBytes(page, "<html></html>");
     Start(QString(), prefix.filePath(TOVEL_INSTALL_BINDIR));
     Window().Action("HelpItem")->trigger();
-    QCOMPARE(m_desktop.opened, QStringList{QUrl::fromLocalFile(page).toString()});
+    QCOMPARE(m_desktop.browsed, QStringList{QUrl::fromLocalFile(page).toString()});
     QVERIFY(m_prompts.shown.isEmpty());
+}
+
+void TestMainForm::systemDesktopStartsTheBrowserNotUs()
+{
+    // A desktop of the test's own: TovelStyle's entry claims web pages and sorts first, a
+    // browser's entry runs a script that writes down what it was given; no xdg-settings.
+    const QDir root(m_temp->path());
+    QVERIFY(root.mkpath("share/applications") && root.mkpath("bin") && root.mkpath("config"));
+    WriteBytes(root.filePath("share/applications/example.fernbrook.TovelStyle.desktop"),
+               "[Desktop Entry]\nType=Application\nName=TovelStyle\nExec=tovelstyle %f\n"
+               "MimeType=text/css;text/html;\n");
+    const QString script = root.filePath("bin/browser");
+    const QString written = root.filePath("browsed.txt");
+    WriteBytes(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + written.toUtf8() + ".part\"\n"
+                       "/bin/mv \"" + written.toUtf8() + ".part\" \"" + written.toUtf8() + "\"\n");
+    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    WriteBytes(root.filePath("share/applications/zbrowser.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Browser\nExec=" + script.toUtf8() + " %u\n"
+               "MimeType=text/html;x-scheme-handler/https;\n");
+    const QByteArrayList names{"PATH", "XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
+    QList<QByteArray> saved;
+    for (const QByteArray &name : names)
+        saved.append(qgetenv(name.constData()));
+    qputenv("PATH", root.filePath("bin").toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", root.filePath("share").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", root.filePath("nothing").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", root.filePath("config").toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", root.filePath("nothing").toLocal8Bit());
+    SystemDesktop desktop;
+    const QString page = QUrl::fromLocalFile(root.filePath("TovelStyle.html")).toString();
+    const bool started = desktop.OpenInBrowser(page);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        qputenv(names.at(i).constData(), saved.at(i));
+    QVERIFY(started);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(written), 20000);
+    QCOMPARE(ReadBytes(written), page.toUtf8());
 }
 
 void TestMainForm::previewRendersTheStyle()

@@ -16,15 +16,19 @@
 #include "ui/main/MainForm.h"
 #include "ui/main/Program.h"
 #include "ui/main/SystemDesktop.h"
+#include "ui/main/SystemPrompts.h"
+#include "app/Translations.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -91,6 +95,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The window in the user's language, as the program shows it.
+    Translations::Install();
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return 2;
@@ -98,6 +104,11 @@ int main(int argc, char *argv[])
     const QString file = !args.isEmpty() && !args.first().startsWith(QLatin1String("--"))
                              ? args.takeFirst()
                              : QString();
+    // A registry store of its own unless one is named: the pictures do not depend on the
+    // window places and recent files of earlier runs, and leave none behind.
+    QTemporaryDir registry;
+    if (qEnvironmentVariableIsEmpty("TOVELSTYLE_REGISTRY_DIR"))
+        qputenv("TOVELSTYLE_REGISTRY_DIR", registry.path().toLocal8Bit());
     ScriptedPrompts prompts;
     SystemDesktop desktop;
     Program program(prompts, desktop);
@@ -131,6 +142,18 @@ int main(int argc, char *argv[])
             AboutForm about(desktop, &window);
             about.show();
             about.grab().save(value);
+        } else if (step == QLatin1String("--message")) {
+            // The last message shown, as the real message box draws it.
+            if (!prompts.shown.isEmpty()) {
+                const ScriptedPrompts::Shown &last = prompts.shown.constLast();
+                QHash<QAbstractButton *, Prompts::Answer> answers;
+                const auto box = SystemPrompts::CreateMessageBox(&window, last.text, last.icon, last.buttons,
+                                                                 last.title, last.defaultAnswer, answers);
+                box->show();
+                Settle();
+                box->grab().save(value);
+            }
+            continue;
         } else if (step == QLatin1String("--keys")) {
             window.activateWindow();
             Settle();

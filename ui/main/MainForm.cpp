@@ -6,7 +6,6 @@
 #include "app/FBRegistry.h"
 #include "app/PreviewPage.h"
 #include "app/Prompts.h"
-#include "app/ShellOpen.h"
 #include "model/StyleSheetObject.h"
 #include "model/TextHelpers.h"
 #include "ui/main/AboutForm.h"
@@ -345,8 +344,9 @@ void MainForm::UpdateCommands()
         if (command.rule == CommandRule::CanUndo || command.rule == CommandRule::CanRedo) {
             const QString caption = tr(command.caption);
             const QString tooltip = tr(command.tooltip);
-            action->setText(step.isEmpty() ? caption : caption + u' ' + step);
-            action->setToolTip(step.isEmpty() ? tooltip : tooltip + u' ' + step);
+            const QString named = tr("%1 %2", "Undo or Redo, then the step it takes");
+            action->setText(step.isEmpty() ? caption : named.arg(caption, step));
+            action->setToolTip(step.isEmpty() ? tooltip : named.arg(tooltip, step));
         }
     }
     for (const MenuEntry &entry : CommandTable::Menus())
@@ -1005,7 +1005,7 @@ void MainForm::NewFromClipboard()
 
 void MainForm::PreviewInBrowser()
 {
-    ShellOpen(m_desktop, m_state.PreviewFilePath);
+    m_desktop.OpenInBrowser(QUrl::fromLocalFile(m_state.PreviewFilePath).toString());
 }
 
 // ---- File commands, help, about ----
@@ -1027,6 +1027,12 @@ void MainForm::FileOpenCommand()
 {
     if (EndPendingEdits())
         m_documents.OpenDocument(QString());
+}
+
+void MainForm::OpenFile(const QString &path)
+{
+    if (EndPendingEdits())
+        m_documents.OpenDocument(path);
 }
 
 void MainForm::FileSaveCommand()
@@ -1087,16 +1093,14 @@ void MainForm::FileMenuOpening()
 
 void MainForm::ShowHelp()
 {
-    // The help pages open in the default browser.
-    if (m_desktop.OpenUrl(QUrl::fromLocalFile(m_state.HelpFilePath).toString()))
+    // The help pages open in the web browser; a missing page is not handed to it.
+    const QString help = m_state.HelpFilePath;
+    if (QFileInfo(help).isFile() && m_desktop.OpenInBrowser(QUrl::fromLocalFile(help).toString()))
         return;
-    m_prompts.Message(
-        tr("There was a problem displaying help.  Either the help file is missing, or your "
-           "computer is missing the necessary system updates to display the help file "
-           "correctly.  Installing a recent version of Internet Explorer on this computer may "
-           "solve the problem.  For more information, visit "
-           "https://www.microsoft.com/windows/internet-explorer."),
-        Prompts::Icon::Exclamation, Prompts::Buttons::Ok, Title());
+    m_prompts.Message(tr("There was a problem displaying help.  Either the help file is missing, "
+                         "or no web browser is set up to open it.  The help file is %1")
+                          .arg(help),
+                      Prompts::Icon::Exclamation, Prompts::Buttons::Ok, Title());
 }
 
 void MainForm::ShowAbout()
@@ -1199,9 +1203,6 @@ void MainForm::dropEvent(QDropEvent *event)
     // come after that.
     QMetaObject::invokeMethod(
         this,
-        [this, path] {
-            if (EndPendingEdits())
-                m_documents.OpenDocument(path);
-        },
+        [this, path] { OpenFile(path); },
         Qt::QueuedConnection);
 }

@@ -74,6 +74,9 @@ public:
     void FileOpenCommand();
     void FileSaveCommand();
     void FileSaveAsCommand();
+    // Opens the document at path, as a dropped or a recent file opens: an open rename and a
+    // pending raw CSS edit end first.
+    void OpenFile(const QString &path);
     // Reads its tick: a choice for the saves to come, kept in the registry store.
     void KeepFormattingCommand();
     void FileExitCommand();
@@ -201,7 +204,9 @@ private:
     int m_currentBlock = -1; // the block selected in the list, when a block is
     QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down
     bool m_updating = false;
-    bool m_clipboardHasText = false; // as the File menu last found it
+    // Whether the clipboard held text when the File menu last opened; before it first opens,
+    // New from clipboard is offered, and finds out for itself.
+    bool m_clipboardHasText = true;
     int m_toolbarWidth = 0; // the file toolbar's width with every button showing
     int m_editPanelWidth = 0;
     int m_editPanelBottom = 0;

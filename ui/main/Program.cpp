@@ -2,6 +2,8 @@
 
 #include "app/Startup.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/RecentFiles.h"
+#include "ui/main/WindowPlacement.h"
 
 #include <QDir>
 
@@ -14,6 +16,7 @@ Program::~Program()
 {
     // The document operations must not reach a window that is gone.
     DocumentOperations.setWindow(nullptr);
+    DocumentOperations.setFileUsed({});
 }
 
 void Program::Main(const QString &arguments, const QString &programFolder,
@@ -24,6 +27,11 @@ void Program::Main(const QString &arguments, const QString &programFolder,
     Startup::PreparePreview(State, tempFolder);
     Window = std::make_unique<MainForm>(State, m_prompts, m_desktop, DocumentOperations);
     DocumentOperations.setWindow(Window.get());
+    Placement = new WindowPlacement(Window.get());
+    MainForm *window = Window.get();
+    Recent = new RecentFiles(
+        Window->FileMenu, DocumentOperations,
+        [window](const QString &path) { window->OpenFile(path); }, window);
     DocumentOperations.NewDocument();
     const QString path = Startup::CommandLinePath(arguments, QDir::currentPath());
     if (!path.isEmpty())

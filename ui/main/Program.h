@@ -10,6 +10,8 @@
 class Desktop;
 class MainForm;
 class Prompts;
+class RecentFiles;
+class WindowPlacement;
 
 // The running program: the one application state, the document operations and the main
 // window, started in a fixed order.
@@ -20,14 +22,18 @@ public:
     ~Program();
 
     // Start-up: completes the help-file path, prepares the preview file and its template,
-    // makes the window and an empty document, opens the file the command-line text names and
-    // shows the window when asked to.
+    // makes the window (its placement restored, the recent files in its File menu) and an
+    // empty document, opens the file the command-line text names and shows the window when
+    // asked to.
     void Main(const QString &arguments, const QString &programFolder, const QString &tempFolder,
               bool show = true);
 
     AppState State;
     Documents DocumentOperations;
     std::unique_ptr<MainForm> Window;
+    // Both belong to the window and go with it.
+    RecentFiles *Recent = nullptr;
+    WindowPlacement *Placement = nullptr;
 
 private:
     Prompts &m_prompts;
