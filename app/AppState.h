@@ -32,6 +32,8 @@ struct AppState
     bool KeepOriginalFormatting = false;
     std::unique_ptr<StyleSheetObject> CurrentStyleSheet;
     StyleObject *CurrentStyle = nullptr; // refers into CurrentStyleSheet, owns nothing
+    // For a rule inside a group: the groups' conditions ("@media print"); else empty.
+    QString CurrentCondition;
     bool DocumentIsHtml = false;
     QString HostPrefix;
     QString HostSuffix;

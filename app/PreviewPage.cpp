@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QCoreApplication>
 #include <QUrl>
 
 #ifdef Q_OS_UNIX
@@ -139,6 +140,17 @@ QString StylePreviewText(const AppState &state)
         }
     }
     filled += QStringView(page).mid(copied);
+    // A rule inside a group applies under the group's condition, which a line above the sample
+    // names.
+    if (!state.CurrentCondition.isEmpty()) {
+        const qsizetype sample = filled.indexOf(QStringLiteral("<div class=\"QZPreview\">"));
+        if (sample >= 0) {
+            filled.insert(sample, QStringLiteral("<div class=\"QZCondition\">") +
+                                      EscapeHtml(QCoreApplication::translate("PreviewPage", "Inside %1")
+                                                     .arg(state.CurrentCondition)) +
+                                      QStringLiteral("</div>"));
+        }
+    }
     return filled;
 }
 

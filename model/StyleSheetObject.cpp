@@ -124,6 +124,7 @@ void StyleSheetObject::Reset()
     m_index.clear();
     m_styles.clear();
     m_prologue.clear();
+    m_innerStyles.clear();
     m_blocks.clear();
     m_blockModified.clear();
     m_hasTrailer = false;
@@ -395,22 +396,33 @@ void StyleSheetObject::AppendRewritten(QString &out, const Piece &piece, bool re
 {
     const QStringView source = m_source;
     const StyleObject &style = *piece.style;
-    if (renamed)
-        out += style.m_selector;
-    else
-        out += source.mid(piece.start, SelectorEnd(source, piece.start, piece.open) - piece.start);
-    // The layout's "{" line, the comments the rules held, one a line, then the declarations.
+    const QStringView selector =
+        renamed ? QStringView(style.m_selector)
+                : source.mid(piece.start, SelectorEnd(source, piece.start, piece.open) - piece.start);
+    out += RuleInLayout(style, selector, BodiesOf(style), QStringView(), LineBreak());
+}
+
+QStringView StyleSheetObject::LineBreak() const
+{
+    return m_state.DocumentLineBreaks == LineBreaks::Lf ? QStringView(u"\n") : QStringView(u"\r\n");
+}
+
+QString StyleSheetObject::RuleInLayout(const StyleObject &style, QStringView selector,
+                                       const std::vector<QStringView> &bodies, QStringView indent,
+                                       QStringView lineBreak)
+{
+    // The layout's "{" line, the comments the rules held, one a line, then the declarations;
+    // every line after the first indented as the rule stands.
     const QString code = style.QuickCode();
     const QStringView layout = QStringView(code).mid(style.m_selector.size());
     const qsizetype firstLine = layout.indexOf(u'\n') + 1;
-    QString text = layout.left(firstLine).toString();
-    for (const QStringView body : BodiesOf(style)) {
+    QStringList lines;
+    for (const QStringView body : bodies) {
         for (qsizetype i = 0; i < body.size();) {
             if (body[i] == u'/' && i + 1 < body.size() && body[i + 1] == u'*') {
                 const qsizetype after = CssScan::SkipComment(body, i);
                 const qsizetype end = after < 0 ? body.size() : after;
-                text += body.mid(i, end - i);
-                text += u"\r\n";
+                lines.append(body.mid(i, end - i).toString());
                 i = end;
                 continue;
             }
@@ -418,10 +430,16 @@ void StyleSheetObject::AppendRewritten(QString &out, const Piece &piece, bool re
             i = after > i ? after : i + 1;
         }
     }
-    text += layout.mid(firstLine);
-    AppendWithBreaks(out, text,
-                     m_state.DocumentLineBreaks == LineBreaks::Lf ? QStringView(u"\n")
-                                                                  : QStringView(u"\r\n"));
+    for (const QStringView line : layout.mid(firstLine).split(u"\r\n"))
+        lines.append(line.toString());
+    QString text = selector.toString();
+    text += layout.left(firstLine - 2);
+    for (const QString &line : lines) {
+        text += lineBreak;
+        text += indent;
+        text += line;
+    }
+    return text;
 }
 
 QString StyleSheetObject::KeptCode() const
@@ -562,6 +580,7 @@ bool StyleSheetObject::setBlock(int index, const QString &text)
     if (IsTrailer(index)) {
         if (block.isEmpty())
             return false;
+        ForgetInnerStyles(index);
         m_blocks[index] = block.toString();
         m_blockModified[index] = true;
         return true;
@@ -577,6 +596,7 @@ bool StyleSheetObject::setBlock(int index, const QString &text)
     } else if (CssScan::MatchingBrace(block, open) != block.size() - 1) {
         return false;
     }
+    ForgetInnerStyles(index);
     m_blocks[index] = block.toString();
     m_blockModified[index] = true;
     return true;
@@ -588,6 +608,7 @@ void StyleSheetObject::RemoveBlock(int index)
         return;
     if (IsTrailer(index))
         m_hasTrailer = false;
+    ForgetInnerStyles(-1);
     m_blocks.removeAt(index);
     m_blockModified.removeAt(index);
     for (Piece &piece : m_pieces) {
@@ -707,6 +728,8 @@ bool StyleSheetObject::PutBackBlock(const TakenBlock &taken)
         return false;
     m_blocks.insert(taken.index, taken.text);
     m_blockModified.insert(taken.index, taken.modified);
+    // The blocks after it move up one place, and the styles of their rules with them.
+    ForgetInnerStyles(-1);
     if (taken.trailer)
         m_hasTrailer = true;
     for (Piece &piece : m_pieces) {
@@ -1049,4 +1072,160 @@ void StyleSheetObject::ReadDocument(QString text, bool page)
         break;
     }
     read(text);
+}
+
+// ---- Rules inside blocks ----
+
+std::vector<InnerRules::Rule> StyleSheetObject::InnerRulesOf(int block) const
+{
+    if (block < 0 || block >= m_blocks.size())
+        return {};
+    return InnerRules::Find(m_blocks[block]);
+}
+
+void StyleSheetObject::ForgetInnerStyles(int block)
+{
+    for (auto it = m_innerStyles.begin(); it != m_innerStyles.end();) {
+        if (block < 0 || it->first.first == block)
+            it = m_innerStyles.erase(it);
+        else
+            ++it;
+    }
+}
+
+StyleObject *StyleSheetObject::InnerStyle(int block, int index)
+{
+    const auto known = m_innerStyles.find({block, index});
+    if (known != m_innerStyles.end())
+        return known->second.get();
+    const std::vector<InnerRules::Rule> rules = InnerRulesOf(block);
+    if (index < 0 || size_t(index) >= rules.size())
+        return nullptr;
+    const InnerRules::Rule &rule = rules[size_t(index)];
+    if (rule.group || rule.nests)
+        return nullptr;
+    auto style = std::make_unique<StyleObject>();
+    const QStringView text = m_blocks[block];
+    style->ReadRule(rule.label, text.mid(rule.open + 1, rule.end - rule.open - 2));
+    StyleObject *made = style.get();
+    m_innerStyles.emplace(std::make_pair(block, index), std::move(style));
+    return made;
+}
+
+std::pair<int, int> StyleSheetObject::InnerPlace(const StyleObject *style) const
+{
+    for (const auto &[place, inner] : m_innerStyles) {
+        if (inner.get() == style)
+            return place;
+    }
+    return {-1, -1};
+}
+
+void StyleSheetObject::WriteInner(const StyleObject *style)
+{
+    const auto [block, index] = InnerPlace(style);
+    if (block < 0)
+        return;
+    const std::vector<InnerRules::Rule> rules = InnerRulesOf(block);
+    if (size_t(index) >= rules.size())
+        return;
+    const InnerRules::Rule &rule = rules[size_t(index)];
+    const QString &text = m_blocks[block];
+    const QStringView view = text;
+    const QStringView body = view.mid(rule.open + 1, rule.end - rule.open - 2);
+    const qsizetype selectorEnd = SelectorEnd(view, rule.start, rule.open);
+    const bool renamed = rule.label != style->m_selector;
+    StyleObject read;
+    read.ReadRule(style->m_selector, body);
+    QString replacement;
+    qsizetype replacedEnd = rule.end;
+    if (read.QuickCode() == style->QuickCode()) {
+        if (!renamed)
+            return;
+        replacement = style->m_selector;
+        replacedEnd = selectorEnd;
+    } else {
+        const QStringView selector = renamed ? QStringView(style->m_selector)
+                                             : view.mid(rule.start, selectorEnd - rule.start);
+        const QString indent = InnerRules::IndentAt(view, rule.start);
+        replacement = RuleInLayout(*style, selector, {body}, indent, LineBreak());
+    }
+    m_blocks[block] = Concat(view.left(rule.start), replacement, view.mid(replacedEnd));
+    m_blockModified[block] = true;
+}
+
+bool StyleSheetObject::RemoveInner(int block, int index)
+{
+    const std::vector<InnerRules::Rule> rules = InnerRulesOf(block);
+    if (index < 0 || size_t(index) >= rules.size())
+        return false;
+    const InnerRules::Rule &rule = rules[size_t(index)];
+    const QStringView view = m_blocks[block];
+    // The rule goes with the blanks after it, up to what follows; the last one of its group,
+    // before the group's closing brace, with the blanks before it instead.
+    qsizetype from = rule.start;
+    qsizetype to = SkipBlanks(view, rule.end);
+    if (to < view.size() && view[to] == u'}') {
+        to = rule.end;
+        while (from > 0 && CssScan::IsBlank(view[from - 1]))
+            --from;
+    }
+    m_blocks[block] = Concat(view.left(from), view.mid(to));
+    ForgetInnerStyles(block);
+    m_blockModified[block] = true;
+    return true;
+}
+
+int StyleSheetObject::AddInner(int block, int parent, const QString &selector)
+{
+    if (block < 0 || block >= m_blocks.size())
+        return -1;
+    const std::vector<InnerRules::Rule> rules = InnerRulesOf(block);
+    if (rules.empty() && !InnerRules::HasRules(m_blocks[block]))
+        return -1;
+    const QStringView view = m_blocks[block];
+    qsizetype open = -1;
+    qsizetype start = 0;
+    if (parent < 0) {
+        start = SkipBlanks(view, 0);
+        open = CssScan::AtRuleEnd(view, start);
+    } else if (size_t(parent) < rules.size() && (rules[size_t(parent)].group || rules[size_t(parent)].nests)) {
+        start = rules[size_t(parent)].start;
+        open = rules[size_t(parent)].open;
+    } else {
+        return -1;
+    }
+    const qsizetype close = CssScan::MatchingBrace(view, open);
+    if (close < 0)
+        return -1;
+    // One step deeper than the group's own line: its first rule's indentation when it has one.
+    QString indent = InnerRules::IndentAt(view, start) + QStringLiteral("  ");
+    for (const InnerRules::Rule &rule : rules) {
+        if (rule.parent == parent) {
+            indent = InnerRules::IndentAt(view, rule.start);
+            break;
+        }
+    }
+    StyleObject added;
+    added.m_selector = selector;
+    const QString rule = RuleInLayout(added, selector, {}, indent, LineBreak());
+    // After the last thing the group holds, on a line of its own; the closing brace keeps the
+    // line it had.
+    qsizetype at = close;
+    while (at > open + 1 && CssScan::IsBlank(view[at - 1]))
+        --at;
+    const QString tail = InnerRules::StartsLine(view, close)
+                             ? LineBreak().toString() + InnerRules::IndentAt(view, close)
+                             : QStringLiteral(" ");
+    m_blocks[block] = Concat(view.left(at), LineBreak(), indent, rule, tail, view.mid(close));
+    m_blockModified[block] = true;
+    ForgetInnerStyles(block);
+    // The new rule is the last of its group: the index of the first rule after the group's
+    // rules, counted again.
+    const std::vector<InnerRules::Rule> after = InnerRulesOf(block);
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (after[i].start == at + LineBreak().size() + indent.size())
+            return int(i);
+    }
+    return -1;
 }

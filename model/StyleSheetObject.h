@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InnerRules.h"
 #include "model/StyleObject.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,9 @@
 #include <QStringList>
 
 #include <list>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct AppState;
@@ -77,6 +80,26 @@ public:
     void RemoveBlock(int index);
     // The text left open at the end; empty when there is none.
     QString Trailer() const;
+
+    // ---- Rules inside blocks (conditional groups, rules that nest rules) ----
+
+    // The rules inside the block at index, as InnerRules finds them in its text.
+    std::vector<InnerRules::Rule> InnerRulesOf(int block) const;
+    // The style of the rule at index inside the block: a style rule that nests nothing, read
+    // from the block's text; the same object until rules are added to or removed from the
+    // block or the block changes otherwise. Null for a group, a rule that nests, or none.
+    StyleObject *InnerStyle(int block, int index);
+    // Where an inner style stands: its block and its index there; -1 and -1 for other styles.
+    std::pair<int, int> InnerPlace(const StyleObject *style) const;
+    // Writes an inner style's change into its block's text: its new selector alone when only
+    // that changed, else the rule in the program's layout, indented as it stood.
+    void WriteInner(const StyleObject *style);
+    // Removes the rule at index inside the block, with the blanks up to what follows it.
+    bool RemoveInner(int block, int index);
+    // Adds an empty rule for the selector as the last of the group at parent inside the block
+    // (-1: the block itself), indented one step deeper; its index, or -1 when there is no such
+    // group.
+    int AddInner(int block, int parent, const QString &selector);
 
     // Reads text that no file name classifies, such as the clipboard's: text that begins with
     // a tag is a web page whose first style block holds the stylesheet, the rest a stylesheet.
@@ -176,6 +199,12 @@ private:
     // A changed rule in the program's layout where it stood: its selector as written (or its
     // new one), then the comments it held, then its declarations.
     void AppendRewritten(QString &out, const Piece &piece, bool renamed) const;
+    // A rule in the program's layout: the selector given, then the comments its bodies held,
+    // one a line, then its declarations, every line after the first begun with indent.
+    static QString RuleInLayout(const StyleObject &style, QStringView selector,
+                                const std::vector<QStringView> &bodies, QStringView indent,
+                                QStringView lineBreak);
+    QStringView LineBreak() const;
     std::vector<QStringView> BodiesOf(const StyleObject &style) const;
 
     AppState &m_state;
@@ -186,6 +215,10 @@ private:
     QStringList m_blocks;
     bool m_hasTrailer = false; // the last block is the text left open at the end
     QList<bool> m_blockModified; // for each block: changed since read or saved
+    // The styles of rules inside blocks that were asked for, by block and index.
+    std::map<std::pair<int, int>, std::unique_ptr<StyleObject>> m_innerStyles;
+    // Forgets the inner styles of one block (all with -1): their places changed.
+    void ForgetInnerStyles(int block);
     // The stylesheet text as it was read, and where its rules and blocks stand in it. Rules
     // read with the formatting kept hold views into it until they are taken apart.
     QString m_source;

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void resourcesHoldTheirExactLines_data();
     void resourcesHoldTheirExactLines();
     void stylePreviewFillsTheTemplate();
+    void ruleInsideAGroupNamesItsCondition();
     void documentTextCannotBreakOutOfThePage();
     void baseAddressIsTheDocumentFolder_data();
     void baseAddressIsTheDocumentFolder();
@@ -140,6 +141,19 @@ void TestPreviewPage::stylePreviewFillsTheTemplate()
     style->setStyle("color", u"red");
     QVERIFY(PreviewPage::StylePreviewText(*m_state).contains(
         ".QZPreview  {\r\n  color:                  red;\r\n  }\r\n"));
+}
+
+void TestPreviewPage::ruleInsideAGroupNamesItsCondition()
+{
+    StyleObject *style = m_state->CurrentStyleSheet->Add(QStringLiteral(".nav"));
+    m_state->CurrentStyle = style;
+    QVERIFY(!PreviewPage::StylePreviewText(*m_state).contains("QZCondition"));
+    m_state->CurrentCondition = QStringLiteral("@media (min-width: 768px) and <print>");
+    const QString page = PreviewPage::StylePreviewText(*m_state);
+    const qsizetype line = page.indexOf(
+        "<div class=\"QZCondition\">Inside @media (min-width: 768px) and &lt;print&gt;</div>");
+    QVERIFY(line >= 0);
+    QVERIFY(line < page.indexOf("<div class=\"QZPreview\">Sample of .nav</div>"));
 }
 
 void TestPreviewPage::documentTextCannotBreakOutOfThePage()
