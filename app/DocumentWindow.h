@@ -15,6 +15,10 @@ public:
     virtual void UpdateSelection() = 0;
     // Loads a local file into PreviewWindow.
     virtual void NavigatePreview(const QString &path) = 0;
+    // A new or opened document took the place of the old one: its history starts empty.
+    virtual void DocumentReplaced() = 0;
+    // The document was written to its file: as it stands now it holds no unsaved change.
+    virtual void DocumentSaved() = 0;
     // Shows again which entries were changed since the document was last saved.
     virtual void UpdateMarks() = 0;
 };

@@ -190,6 +190,8 @@ void Documents::SaveDocument()
             m_window->UpdateMarks();
         FollowDocumentFile(FileIdentity::Of(m_state.DocumentPath));
         UpdateTitle();
+        if (m_window)
+            m_window->DocumentSaved();
         return;
     }
     m_prompts.Message(
@@ -292,6 +294,7 @@ void Documents::RefreshMainWindow()
 {
     if (!m_window)
         return;
+    m_window->DocumentReplaced();
     m_window->ClearCodeBox();
     m_window->UpdateStyleList();
     m_window->UpdateSelection();

@@ -2,7 +2,9 @@
 // of several runs, the time from the open command (in an empty window) to a filled style list,
 // the time of one selection change (every editor loaded, the code view and the raw box filled,
 // the preview page written), and the time of saving after a change to one rule; also how much
-// the process's peak memory grew while the file was first opened. Usage:
+// the process's peak memory grew while the file was first opened, and the time of undoing and
+// of redoing a change to one rule and a rename (each selects the rule again and shows it).
+// Usage:
 //   tovel_bench_window [--keep] [FILE | --synthetic MB]
 // --keep opens and saves with the original formatting kept. The default file is the largest
 // corpus stylesheet.
@@ -146,6 +148,29 @@ int main(int argc, char *argv[])
         saves.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
 
+    // A change to one rule and a rename, each undone and redone: the undo and the redo select
+    // the rule and show it again; the rename moves its entry in the list.
+    std::vector<double> undos[2];
+    std::vector<double> redos[2];
+    for (int run = 0; run < 20 && count > 0; ++run) {
+        window.StyleList->setCurrentItem(window.StyleList->topLevelItem((run * 53) % count));
+        if (!program.State.CurrentStyle)
+            continue;
+        if (run % 2 == 0)
+            window.UpdateStyle(QStringLiteral("color"), QStringLiteral("#123456"), false);
+        else
+            window.AfterLabelEdit(QStringLiteral(".bench-renamed-%1").arg(run));
+        QElapsedTimer timer;
+        timer.start();
+        window.Undo();
+        undos[run % 2].push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        window.Redo();
+        redos[run % 2].push_back(double(timer.nsecsElapsed()) / 1e6);
+        window.Undo();
+        QCoreApplication::processEvents();
+    }
+
     const Figures open = Summarise(opens);
     const Figures select = Summarise(selections);
     const Figures save = Summarise(saves);
@@ -159,6 +184,16 @@ int main(int argc, char *argv[])
         << " ms (" << saves.size() << " runs)\n"
         << "peak memory growth while opening: " << Ms(peakGrowth / 1024.0) << " MiB ("
         << Ms(peakGrowth * 1024.0 / double(fileSize), 2) << " x the file)\n";
+    for (int kind = 0; kind < 2; ++kind) {
+        if (undos[kind].empty())
+            continue;
+        const Figures undo = Summarise(undos[kind]);
+        const Figures redo = Summarise(redos[kind]);
+        out << (kind == 0 ? "undo of a change:    median " : "undo of a rename:    median ")
+            << Ms(undo.median, 2) << " ms, worst " << Ms(undo.worst, 2) << " ms; redo: median "
+            << Ms(redo.median, 2) << " ms, worst " << Ms(redo.worst, 2) << " ms ("
+            << undos[kind].size() << " runs)\n";
+    }
     program.State.DocumentModified = false;
     window.close();
     return 0;

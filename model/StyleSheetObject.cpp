@@ -7,6 +7,7 @@
 #include "model/TextHelpers.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -633,6 +634,111 @@ void StyleSheetObject::MarkSaved()
 QString StyleSheetObject::Trailer() const
 {
     return m_hasTrailer ? m_blocks.constLast() : QString();
+}
+
+// ---- Taking out and putting back ----
+
+StyleSheetObject::TakenStyle StyleSheetObject::Take(const QString &key)
+{
+    TakenStyle taken;
+    const auto found = m_index.find(key);
+    if (found == m_index.end())
+        return taken;
+    const StyleList::iterator place = found.value();
+    taken.m_place = int(std::distance(m_styles.begin(), place));
+    taken.m_key = key;
+    // The rules it was read from go with it, as after Remove, and come back with it.
+    if (place->m_firstPiece >= 0) {
+        for (size_t i = size_t(place->m_firstPiece); i < m_pieces.size(); ++i) {
+            if (m_pieces[i].style == &*place) {
+                m_pieces[i].style = nullptr;
+                taken.m_pieces.push_back(qint32(i));
+            }
+        }
+    }
+    // The style moves whole, declarations and all, into the record.
+    taken.m_style.splice(taken.m_style.end(), m_styles, place);
+    m_index.erase(found);
+    return taken;
+}
+
+bool StyleSheetObject::PutBack(TakenStyle &taken)
+{
+    if (taken.IsNull() || m_index.contains(taken.m_key))
+        return false;
+    auto before = m_styles.begin();
+    std::advance(before, std::min(qsizetype(taken.m_place), qsizetype(m_styles.size())));
+    const StyleList::iterator style = taken.m_style.begin();
+    m_styles.splice(before, taken.m_style, style);
+    style->m_owner = this;
+    for (const qint32 piece : taken.m_pieces)
+        m_pieces[size_t(piece)].style = &*style;
+    m_index.insert(taken.m_key, style);
+    taken = TakenStyle();
+    return true;
+}
+
+StyleSheetObject::StyleName StyleSheetObject::NameOf(const StyleObject &style)
+{
+    return {style.m_selector, style.m_readingSlot};
+}
+
+bool StyleSheetObject::Rename(const QString &key, const StyleName &name)
+{
+    const auto found = m_index.find(key);
+    if (found == m_index.end())
+        return false;
+    const StyleList::iterator place = found.value();
+    const StyleName old = NameOf(*place);
+    place->m_selector = name.selector;
+    place->m_readingSlot = name.number;
+    const QString newKey = place->Key();
+    if (newKey != key && m_index.contains(newKey)) {
+        place->m_selector = old.selector;
+        place->m_readingSlot = old.number;
+        return false;
+    }
+    // Its selector is compared with the one read when it is written.
+    if (name.selector != old.selector)
+        place->m_modified = place->m_changedSinceRead = true;
+    m_index.erase(found);
+    m_index.insert(newKey, place);
+    return true;
+}
+
+StyleSheetObject::TakenBlock StyleSheetObject::TakeBlock(int index)
+{
+    if (index < 0 || index >= m_blocks.size())
+        return {};
+    TakenBlock taken{index, m_blocks.at(index), IsTrailer(index), m_blockModified.value(index), -1};
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        if (m_pieces[i].block == index)
+            taken.piece = qint32(i);
+    }
+    RemoveBlock(index);
+    return taken;
+}
+
+bool StyleSheetObject::PutBackBlock(const TakenBlock &taken)
+{
+    // Nothing goes after the text left open at the end, and there is only one such text.
+    const int count = int(m_blocks.size());
+    if (taken.index < 0 || taken.index > count || (taken.trailer && taken.index != count) ||
+        (m_hasTrailer && taken.index == count))
+        return false;
+    m_blocks.insert(taken.index, taken.text);
+    m_blockModified.insert(taken.index, taken.modified);
+    // The blocks after it move up one place, and the styles of their rules with them.
+    ForgetInnerStyles(-1);
+    if (taken.trailer)
+        m_hasTrailer = true;
+    for (Piece &piece : m_pieces) {
+        if (piece.block >= taken.index)
+            ++piece.block;
+    }
+    if (taken.piece >= 0)
+        m_pieces[size_t(taken.piece)].block = taken.index;
+    return true;
 }
 
 void StyleSheetObject::ReadStylesheetText(QStringView t, bool record)

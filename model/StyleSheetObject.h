@@ -106,6 +106,57 @@ public:
     // The page's surroundings are taken apart but never written back.
     void setPastedCode(QString text);
 
+    // ---- Taking out, putting back and renaming, so that a change can be undone ----
+
+    // A style taken out of the stylesheet, kept whole with its key, its place in list order and
+    // the rules it was read from, so that it can be put back as it was.
+    class TakenStyle
+    {
+    public:
+        bool IsNull() const { return m_style.empty(); }
+        QString Key() const { return m_key; }
+
+    private:
+        friend class StyleSheetObject;
+        std::list<StyleObject> m_style; // the style itself, or nothing
+        QString m_key;
+        int m_place = 0;               // 0-based, in list order
+        std::vector<qint32> m_pieces;  // the rules of the text read that were the style's
+    };
+    // Takes out the style filed under the key; a null record when there is none.
+    TakenStyle Take(const QString &key);
+    // Puts a taken style back at its place in list order (at the end of a list grown shorter),
+    // and leaves the record null; false, and nothing changes, when its key is in use meanwhile.
+    bool PutBack(TakenStyle &taken);
+
+    // A style's name as the stylesheet files it: its selector and, for a rule that repeats a
+    // selector in a stylesheet read with its formatting kept, its number among those rules.
+    struct StyleName
+    {
+        QString selector;
+        int number = -1;
+    };
+    static StyleName NameOf(const StyleObject &style);
+    // Gives the style filed under key the name, and files it under the key the name makes
+    // without moving it in list order; false, and nothing changes, when another style is filed
+    // under that key.
+    bool Rename(const QString &key, const StyleName &name);
+
+    // A block taken out, with its index, whether it was the text left open at the end, whether
+    // it was changed since the last save, and the block of the text read it was.
+    struct TakenBlock
+    {
+        int index = -1;
+        QString text;
+        bool trailer = false;
+        bool modified = false;
+        qint32 piece = -1;
+    };
+    // Takes out the block at the index; index -1 in the record when there is none.
+    TakenBlock TakeBlock(int index);
+    // Puts a taken block back at its index; false when that place is gone.
+    bool PutBackBlock(const TakenBlock &taken);
+
 private:
     friend class StyleObject;
     // The body of a rule read with the formatting kept, not yet taken apart.

@@ -260,6 +260,29 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>Rename Style</source>
+        <translation>Stil umbenennen</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Neuer Stil</translation>
+    </message>
+    <message>
+        <source>Remove Style</source>
+        <translation>Stil entfernen</translation>
+    </message>
+    <message>
+        <source>Apply CSS</source>
+        <translation>CSS übernehmen</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+</context>
+<context>
     <name>EditorPanel</name>
     <message>
         <source>Text</source>
@@ -615,6 +638,43 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
     <message>
         <source>There was a problem displaying help.  Either the help file is missing, or no web browser is set up to open it.  The help file is %1</source>
         <translation>Beim Anzeigen der Hilfe ist ein Problem aufgetreten.  Entweder fehlt die Hilfedatei, oder es ist kein Webbrowser eingerichtet, der sie öffnen kann.  Die Hilfedatei ist %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Keep Original &amp;Formatting</source>
+        <translation>Ursprüngliche F&amp;ormatierung beibehalten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>modified</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>The text you are editing on the Other page is not complete: a brace or a comment is left open, or a brace closes too early.  Do you want to discard it?  Choose No to go back to it.</source>
+        <translation>Der Text, den Sie auf der Seite „Andere“ bearbeiten, ist nicht vollständig: Eine Klammer oder ein Kommentar ist nicht geschlossen, oder eine Klammer schließt zu früh.  Möchten Sie ihn verwerfen?  Wählen Sie „Nein“, um zu ihm zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Undo or Redo, then the step it takes</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -260,6 +260,29 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>Rename Style</source>
+        <translation>Renommer le style</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Nouveau style</translation>
+    </message>
+    <message>
+        <source>Remove Style</source>
+        <translation>Supprimer le style</translation>
+    </message>
+    <message>
+        <source>Apply CSS</source>
+        <translation>Appliquer le CSS</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+</context>
+<context>
     <name>EditorPanel</name>
     <message>
         <source>Text</source>
@@ -615,6 +638,43 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
     <message>
         <source>There was a problem displaying help.  Either the help file is missing, or no web browser is set up to open it.  The help file is %1</source>
         <translation>Un problème est survenu lors de l’affichage de l’aide.  Soit le fichier d’aide est absent, soit aucun navigateur web n’est configuré pour l’ouvrir.  Le fichier d’aide est %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Keep Original &amp;Formatting</source>
+        <translation>Conserver la &amp;mise en forme d’origine</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>modified</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>The text you are editing on the Other page is not complete: a brace or a comment is left open, or a brace closes too early.  Do you want to discard it?  Choose No to go back to it.</source>
+        <translation>Le texte que vous modifiez sur la page « Autre » n’est pas complet : une accolade ou un commentaire n’est pas fermé, ou une accolade ferme trop tôt.  Voulez-vous l’abandonner ?  Choisissez Non pour y revenir.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Undo or Redo, then the step it takes</comment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@ public:
     void UpdateStyleList() override { calls.append(QStringLiteral("UpdateStyleList")); }
     void UpdateSelection() override { calls.append(QStringLiteral("UpdateSelection")); }
     void NavigatePreview(const QString &path) override { navigated.append(path); }
+    void DocumentReplaced() override { calls.append(QStringLiteral("DocumentReplaced")); }
+    void DocumentSaved() override { calls.append(QStringLiteral("DocumentSaved")); }
     void UpdateMarks() override { ++marksUpdated; }
     int marksUpdated = 0;
 };

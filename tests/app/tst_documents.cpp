@@ -230,7 +230,8 @@ void TestDocuments::newDocumentIsUntitledAndClean()
     QCOMPARE(m_state->CurrentStyleSheet->Count(), 0);
     QCOMPARE(m_state->CurrentStyle, nullptr);
     QCOMPARE(m_window.caption, QStringLiteral("TovelStyle"));
-    QCOMPARE(m_window.calls, (QStringList{"ClearCodeBox", "UpdateStyleList", "UpdateSelection"}));
+    QCOMPARE(m_window.calls, (QStringList{"DocumentReplaced", "ClearCodeBox", "UpdateStyleList",
+                                          "UpdateSelection"}));
     QVERIFY(m_prompts.shown.isEmpty());
 }
 
@@ -251,8 +252,9 @@ void TestDocuments::openReadsStylesAndTitle()
     QCOMPARE(m_state->CurrentStyleSheet->Count(), 2);
     QCOMPARE(m_state->CurrentStyleSheet->Style("h1")->Style(u"color"), QStringLiteral("red"));
     QCOMPARE(m_window.caption, QStringLiteral("a.css - TovelStyle"));
-    QCOMPARE(m_window.calls.mid(m_window.calls.size() - 3),
-             (QStringList{"ClearCodeBox", "UpdateStyleList", "UpdateSelection"}));
+    QCOMPARE(m_window.calls.mid(m_window.calls.size() - 4),
+             (QStringList{"DocumentReplaced", "ClearCodeBox", "UpdateStyleList",
+                          "UpdateSelection"}));
 
     // A cancelled open dialog changes nothing.
     m_docs->OpenDocument(QString());
@@ -690,8 +692,10 @@ void TestDocuments::failedSaveReportsAndAsksForAnotherPlace()
     Open(Path("a.css"));
     m_state->DocumentPath = Path("no-such-folder/a.css");
     m_state->DocumentModified = true;
+    m_window.calls.clear();
     m_docs->SaveDocument();
     QCOMPARE(m_prompts.Texts(), QStringList{kSaveError});
+    QVERIFY(!m_window.calls.contains(QStringLiteral("DocumentSaved")));
     QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Critical);
     QCOMPARE(m_prompts.shown[0].title, QStringLiteral("Cannot save file"));
     // The save dialog follows at once; cancelling it leaves the document untitled and
@@ -961,8 +965,14 @@ void TestDocuments::saveAfterAnOutsideChange()
         QVERIFY(QFile::remove(path));
 
     m_prompts.answers = {answer};
+    m_window.calls.clear();
     m_docs->SaveDocument();
     QCOMPARE(m_prompts.Texts(), asked ? QStringList{kChangedOnSave} : QStringList());
+    // The window hears that the document as it stands is the saved one, or that the one read
+    // again took its place (its history starts again either way).
+    const bool reloaded = asked && answer == Answer::Reload;
+    QCOMPARE(m_window.calls.contains(QStringLiteral("DocumentSaved")), !modified && !reloaded);
+    QCOMPARE(m_window.calls.contains(QStringLiteral("DocumentReplaced")), reloaded);
     if (asked) {
         QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Exclamation);
         QCOMPARE(m_prompts.shown[0].buttons, Prompts::Buttons::OverwriteReloadCancel);

@@ -2,9 +2,9 @@
 
 #include "app/AppState.h"
 #include "model/StyleSheetObject.h"
+#include "support/RecordingWriteBack.h"
 #include "support/SilentPrompts.h"
 #include "ui/editors/PropertyEditor.h"
-#include "ui/editors/StyleWriteBack.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,26 +13,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <QtTest>
-
-// Stands in for the main window: notes every call as "attribute=value wait|now" and stores the
-// value in the current style as the window does (trimmed; empty removes the attribute).
-class RecordingWriteBack : public StyleWriteBack
-{
-public:
-    explicit RecordingWriteBack(AppState &state) : m_state(state) {}
-
-    QStringList calls;
-
-    void UpdateStyle(const QString &cssAttribute, const QString &value, bool wait) override
-    {
-        calls.append(cssAttribute + u'=' + value + (wait ? QStringLiteral(" wait") : QStringLiteral(" now")));
-        if (m_state.CurrentStyle)
-            m_state.CurrentStyle->setStyle(cssAttribute, value);
-    }
-
-private:
-    AppState &m_state;
-};
 
 // One style "p" in a real stylesheet, current in the application state, and the recorder.
 struct EditorFixture

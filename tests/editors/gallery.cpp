@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "model/StyleSheetObject.h"
+#include "support/RecordingWriteBack.h"
 #include "support/SilentPrompts.h"
 #include "ui/editors/CSSBorder.h"
 #include "ui/editors/CSSCheck.h"
@@ -11,7 +12,6 @@
 #include "ui/editors/CSSPosition.h"
 #include "ui/editors/CSSText.h"
 #include "ui/editors/PictureBox.h"
-#include "ui/editors/StyleWriteBack.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,12 +19,6 @@
 #include <QPainter>
 
 namespace {
-
-class NoWriteBack : public StyleWriteBack
-{
-public:
-    void UpdateStyle(const QString &, const QString &, bool) override {}
-};
 
 // The text editors whose captions have the least room on the pages, at their page sizes.
 const struct
@@ -69,7 +63,7 @@ int main(int argc, char *argv[])
         " background-position: top left; border-top-width: 2px; border-top-style: solid;"
         " border-top-color: #FF0000; margin-top: 8px}"));
     state.CurrentStyle = style;
-    NoWriteBack writeBack;
+    RecordingWriteBack writeBack(state);
 
     QWidget sheet;
     sheet.setFont(PropertyEditor::EditorFont());
@@ -83,7 +77,7 @@ int main(int argc, char *argv[])
         head->setGeometry(x, 2, 200, 14);
         int y = 18;
         for (const auto &row : kTexts) {
-            auto *text = new CSSText(state, writeBack, &sheet);
+            auto *text = new CSSText(writeBack, &sheet);
             text->setCaption(QString::fromLatin1(row.caption));
             text->setIndent(row.indent);
             text->setList(QStringLiteral("(none)|1px"));
@@ -92,7 +86,7 @@ int main(int argc, char *argv[])
             text->Update();
             y += 24;
         }
-        auto *color = new CSSColor(state, writeBack, &sheet);
+        auto *color = new CSSColor(writeBack, &sheet);
         color->setCaption(QStringLiteral("&Color:"));
         color->setAttributeName(ticked ? QStringLiteral("color") : QStringLiteral("absent"));
         color->move(x, y);
@@ -101,7 +95,7 @@ int main(int argc, char *argv[])
         // Toggles: pressed, released, and released under the pointer.
         const char *toggles[] = {"font-weight", "font-style", "font-style"};
         for (int i = 0; i < 3; ++i) {
-            auto *check = new CSSCheck(state, writeBack, &sheet);
+            auto *check = new CSSCheck(writeBack, &sheet);
             check->setIcon(BoldIcon());
             check->setTrueValue(QStringLiteral("bold"));
             check->setAttributeName(ticked ? QString::fromLatin1(toggles[i]) : QStringLiteral("absent"));
@@ -115,7 +109,7 @@ int main(int argc, char *argv[])
         }
         y += 48;
 
-        auto *position = new CSSPosition(state, writeBack, &sheet);
+        auto *position = new CSSPosition(writeBack, &sheet);
         position->setCaption(QStringLiteral("&Position:"));
         position->setAttributeName(ticked ? QStringLiteral("background-position") : QStringLiteral("absent"));
         position->move(x, y);
@@ -124,7 +118,7 @@ int main(int argc, char *argv[])
     }
 
     // The border editor with the top side chosen, as a click on its strip chooses it.
-    auto *border = new CSSBorder(state, writeBack, &sheet);
+    auto *border = new CSSBorder(writeBack, &sheet);
     border->move(8, bottom);
     border->Update();
     const QPointF onTop(42, 7);

@@ -136,7 +136,7 @@ void TestCSSBorder::userActions()
     QFETCH(QStringList, actions);
     QFETCH(int, side);
     EditorFixture f;
-    CSSBorder editor(f.state, f.writeBack);
+    CSSBorder editor(f.writeBack);
     f.Watch(&editor);
     for (const QString &action : actions)
         Act(editor, f, action);
@@ -200,7 +200,7 @@ void TestCSSBorder::chooserPicture()
 {
     QFETCH(int, side);
     EditorFixture f;
-    CSSBorder editor(f.state, f.writeBack);
+    CSSBorder editor(f.writeBack);
     const QPoint inSide[] = {{40, 40}, {40, 5}, {5, 40}, {75, 40}, {40, 75}};
     QTest::mouseClick(editor.BorderChooser, Qt::LeftButton, {}, inSide[side] + QPoint(2, 2));
     QCOMPARE(editor.ChosenSide(), side);
@@ -234,7 +234,7 @@ void TestCSSBorder::chooserPicture()
 void TestCSSBorder::layout()
 {
     EditorFixture f;
-    CSSBorder editor(f.state, f.writeBack);
+    CSSBorder editor(f.writeBack);
     editor.resize(400, 400);
     editor.grab();
     QCOMPARE(editor.size(), QSize(264, 161));

@@ -128,7 +128,7 @@ void TestCSSCheck::userActions()
     QFETCH(QString, declarations);
     QFETCH(QStringList, actions);
     EditorFixture f(declarations);
-    CSSCheck editor(f.state, f.writeBack);
+    CSSCheck editor(f.writeBack);
     editor.setAttributeName(QStringLiteral("font-weight"));
     editor.setTrueValue(trueValue);
     editor.setFalseValue(falseValue);
@@ -164,7 +164,7 @@ void TestCSSCheck::looks()
     QFETCH(bool, held);
     const CSSCheck::Look &expected = CSSCheck::Looks()[look];
     EditorFixture f;
-    CSSCheck editor(f.state, f.writeBack);
+    CSSCheck editor(f.writeBack);
     editor.setIcon(MarkedIcon());
     editor.setValue(expected.pressed);
     // The mouse brings the button into the state.
@@ -215,7 +215,7 @@ void TestCSSCheck::looks()
 void TestCSSCheck::fixedSizeAndFocus()
 {
     EditorFixture f;
-    CSSCheck editor(f.state, f.writeBack);
+    CSSCheck editor(f.writeBack);
     editor.resize(100, 40);
     editor.grab();
     QCOMPARE(editor.size(), QSize(37, 19));

@@ -125,7 +125,7 @@ void TestCSSColor::userActions()
     QFETCH(QString, declarations);
     QFETCH(QStringList, actions);
     EditorFixture f(declarations);
-    CSSColor editor(f.state, f.writeBack);
+    CSSColor editor(f.writeBack);
     editor.setAttributeName(QStringLiteral("color"));
     f.Watch(&editor);
     for (const QString &action : actions)
@@ -142,7 +142,7 @@ void TestCSSColor::userActions()
 void TestCSSColor::fixedLayout()
 {
     EditorFixture f;
-    CSSColor editor(f.state, f.writeBack);
+    CSSColor editor(f.writeBack);
     editor.resize(300, 50);
     editor.grab();
     QCOMPARE(editor.size(), QSize(152, 21));

@@ -142,7 +142,7 @@ void TestCSSPosition::userActions()
     QFETCH(QStringList, actions);
     QFETCH(int, cell);
     EditorFixture f(declarations);
-    CSSPosition editor(f.state, f.writeBack);
+    CSSPosition editor(f.writeBack);
     editor.setAttributeName(QStringLiteral("background-position"));
     f.Watch(&editor);
     for (const QString &action : actions)
@@ -189,7 +189,7 @@ void TestCSSPosition::picture()
 {
     QFETCH(int, cell);
     EditorFixture f;
-    CSSPosition editor(f.state, f.writeBack);
+    CSSPosition editor(f.writeBack);
     editor.setValue(CSSPosition::CellWords(cell));
     const QImage box = editor.PositionBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(box.size(), QSize(66, 66));
@@ -221,7 +221,7 @@ void TestCSSPosition::picture()
 void TestCSSPosition::fixedLayout()
 {
     EditorFixture f;
-    CSSPosition editor(f.state, f.writeBack);
+    CSSPosition editor(f.writeBack);
     editor.resize(300, 20);
     editor.grab();
     QCOMPARE(editor.size(), QSize(146, 66));

@@ -109,7 +109,7 @@ void TestCSSText::userActions()
     QFETCH(QString, declarations);
     QFETCH(QStringList, actions);
     EditorFixture f(declarations);
-    CSSText editor(f.state, f.writeBack);
+    CSSText editor(f.writeBack);
     editor.setAttributeName(QStringLiteral("font-size"));
     editor.setList(list);
     f.Watch(&editor);
@@ -137,7 +137,7 @@ void TestCSSText::listItems()
 {
     QFETCH(QString, list);
     EditorFixture f;
-    CSSText editor(f.state, f.writeBack);
+    CSSText editor(f.writeBack);
     editor.setValue(QStringLiteral("kept"));
     editor.setProperty("List", list);
     QStringList items;
@@ -152,7 +152,7 @@ void TestCSSText::listItems()
 void TestCSSText::sameListKeepsItemsAndText()
 {
     EditorFixture f;
-    CSSText editor(f.state, f.writeBack);
+    CSSText editor(f.writeBack);
     editor.setList(QStringLiteral("a|b"));
     editor.TextBox->setItemText(0, QStringLiteral("changed"));
     editor.setValue(QStringLiteral("typed"));
@@ -182,7 +182,7 @@ void TestCSSText::layout()
     QFETCH(QList<int>, indents);
     QFETCH(int, width);
     EditorFixture f;
-    CSSText editor(f.state, f.writeBack);
+    CSSText editor(f.writeBack);
     editor.resize(width, 40);
     for (int indent : indents)
         editor.setIndent(indent);

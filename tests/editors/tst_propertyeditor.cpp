@@ -20,12 +20,12 @@ namespace {
 std::unique_ptr<PropertyEditor> Make(const QString &kind, EditorFixture &f)
 {
     if (kind == QLatin1String("CSSText"))
-        return std::make_unique<CSSText>(f.state, f.writeBack);
+        return std::make_unique<CSSText>(f.writeBack);
     if (kind == QLatin1String("CSSColor"))
-        return std::make_unique<CSSColor>(f.state, f.writeBack);
+        return std::make_unique<CSSColor>(f.writeBack);
     if (kind == QLatin1String("CSSCheck"))
-        return std::make_unique<CSSCheck>(f.state, f.writeBack);
-    return std::make_unique<CSSPosition>(f.state, f.writeBack);
+        return std::make_unique<CSSCheck>(f.writeBack);
+    return std::make_unique<CSSPosition>(f.writeBack);
 }
 
 QPixmap SampleIcon()
@@ -135,7 +135,7 @@ void TestPropertyEditor::configuration()
 void TestPropertyEditor::restoreSkipsWhatItCannotRead()
 {
     EditorFixture f;
-    CSSText editor(f.state, f.writeBack);
+    CSSText editor(f.writeBack);
     QVERIFY(!editor.setProperty("Indent", QStringLiteral("wide")));
     QVERIFY(editor.setProperty("Indent", QStringLiteral("62")));
     QCOMPARE(editor.Indent(), 62);
@@ -149,7 +149,7 @@ void TestPropertyEditor::restoreKeepsAPressedToggleAsSaved()
 {
     // Ticking the box by hand presses the button; restoring a ticked box does not.
     EditorFixture f;
-    CSSCheck editor(f.state, f.writeBack);
+    CSSCheck editor(f.writeBack);
     f.Watch(&editor);
     editor.ReadProperties({{"Checked", true}, {"AttributeName", "font-weight"}, {"TrueValue", "bold"}});
     QVERIFY(editor.Checked());
@@ -206,7 +206,7 @@ void TestPropertyEditor::captionsFitTheirPlaces()
 void TestPropertyEditor::colorTextFitsItsField()
 {
     EditorFixture f;
-    CSSColor editor(f.state, f.writeBack);
+    CSSColor editor(f.writeBack);
     editor.setValue(QStringLiteral("#808080"));
     // Where the cursor shows before the text and after it, once the field has painted and
     // scrolled as it needs to: a text that fits is not scrolled, so the two are its width apart.
@@ -273,7 +273,7 @@ void TestPropertyEditor::accessibleNames()
 void TestPropertyEditor::textBoxForScreenReaders()
 {
     EditorFixture f;
-    CSSText editor(f.state, f.writeBack);
+    CSSText editor(f.writeBack);
     editor.ReadProperties(Sample(QStringLiteral("CSSText")));
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(editor.TextBox);
     QCOMPARE(box->role(), QAccessible::ComboBox);
@@ -296,7 +296,7 @@ void TestPropertyEditor::textBoxForScreenReaders()
 void TestPropertyEditor::pickerCellsForScreenReaders()
 {
     EditorFixture f;
-    CSSPosition position(f.state, f.writeBack);
+    CSSPosition position(f.writeBack);
     position.setValue(QStringLiteral("bottom left"));
     QAccessibleInterface *picker = QAccessible::queryAccessibleInterface(position.PositionBox);
     QCOMPARE(picker->childCount(), 9);
@@ -309,7 +309,7 @@ void TestPropertyEditor::pickerCellsForScreenReaders()
         QCOMPARE(picker->indexOfChild(child), cell);
     }
 
-    CSSBorder border(f.state, f.writeBack);
+    CSSBorder border(f.writeBack);
     QAccessibleInterface *chooser = QAccessible::queryAccessibleInterface(border.BorderChooser);
     QCOMPARE(chooser->text(QAccessible::Name), QStringLiteral("Border side"));
     QStringList names;

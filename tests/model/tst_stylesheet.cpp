@@ -37,6 +37,12 @@ private Q_SLOTS:
     void uniqueName();
     void resetClearsHostPage();
     void rekeyNeverLosesAStyle();
+    void takenStylesGoBackWhereTheyStood_data();
+    void takenStylesGoBackWhereTheyStood();
+    void takenBlocksGoBackWhereTheyStood_data();
+    void takenBlocksGoBackWhereTheyStood();
+    void keptTextComesBackAfterTakeRenameAndBack_data();
+    void keptTextComesBackAfterTakeRenameAndBack();
 
     void readRules_data();
     void readRules();
@@ -150,6 +156,167 @@ void TestStyleSheet::rekeyNeverLosesAStyle()
     QCOMPARE(m_sheet->Count(), 2);
     m_sheet->RekeyStyle(QStringLiteral("missing"), QStringLiteral("c"));
     QCOMPARE(Selectors(*m_sheet), (QStringList{"a", "b"}));
+}
+
+void TestStyleSheet::takenStylesGoBackWhereTheyStood_data()
+{
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QStringList>("added"); // styles added while the one taken is out
+    QTest::addColumn<QStringList>("order"); // the list order after putting it back
+    QTest::newRow("first") << "b" << QStringList() << QStringList{"b", "a", "c"};
+    QTest::newRow("middle") << "a" << QStringList() << QStringList{"b", "a", "c"};
+    QTest::newRow("last") << "c" << QStringList() << QStringList{"b", "a", "c"};
+    QTest::newRow("last, one added meanwhile")
+        << "c" << QStringList{"d"} << QStringList{"b", "a", "c", "d"};
+}
+
+void TestStyleSheet::takenStylesGoBackWhereTheyStood()
+{
+    QFETCH(QString, taken);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, order);
+    m_sheet->setCode(QStringLiteral("b {color: red} a {position: -webkit-sticky; position: sticky} "
+                                    "c {margin: 0 1px}"));
+    const QString written = m_sheet->Code();
+    StyleObject *style = m_sheet->Style(taken);
+    const QString rule = style->QuickCode();
+
+    StyleSheetObject::TakenStyle record = m_sheet->Take(taken);
+    QVERIFY(!record.IsNull());
+    QCOMPARE(record.Key(), taken);
+    QCOMPARE(m_sheet->Style(taken), nullptr);
+    QCOMPARE(m_sheet->Count(), 2);
+    QVERIFY(!Selectors(*m_sheet).contains(taken));
+    for (const QString &selector : added)
+        m_sheet->Add(selector);
+
+    // Back whole, fallbacks and all, the same object at its place.
+    QVERIFY(m_sheet->PutBack(record));
+    QVERIFY(record.IsNull());
+    QCOMPARE(m_sheet->Style(taken), style);
+    QCOMPARE(style->QuickCode(), rule);
+    QCOMPARE(Selectors(*m_sheet), order);
+    if (added.isEmpty())
+        QCOMPARE(m_sheet->Code(), written);
+    // The style is filed again: a rename refiles it as before.
+    style->setSelector(QStringLiteral("z"));
+    QCOMPARE(m_sheet->Style(QStringLiteral("z")), style);
+
+    // Nothing to take, nothing to put back; a key in use meanwhile keeps the record.
+    QVERIFY(m_sheet->Take(QStringLiteral("missing")).IsNull());
+    const QString other = taken == u'b' ? QStringLiteral("c") : QStringLiteral("b");
+    StyleSheetObject::TakenStyle again = m_sheet->Take(other);
+    m_sheet->Add(other);
+    QVERIFY(!m_sheet->PutBack(again));
+    QVERIFY(!again.IsNull());
+    StyleSheetObject::TakenStyle none;
+    QVERIFY(!m_sheet->PutBack(none));
+}
+
+void TestStyleSheet::takenBlocksGoBackWhereTheyStood_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("trailer");
+    QTest::newRow("first") << 0 << false;
+    QTest::newRow("before the trailer") << 1 << false;
+    QTest::newRow("the trailer") << 2 << true;
+}
+
+void TestStyleSheet::takenBlocksGoBackWhereTheyStood()
+{
+    QFETCH(int, index);
+    QFETCH(bool, trailer);
+    m_sheet->setCode(QStringLiteral("a {color: red}\n@media print {a {color: black}}\n"
+                                    "@font-face {font-family: A}\n/* never ends"));
+    const QString written = m_sheet->Code();
+    const QStringList blocks = m_sheet->Blocks();
+    QCOMPARE(blocks.size(), 3);
+
+    const StyleSheetObject::TakenBlock taken = m_sheet->TakeBlock(index);
+    QCOMPARE(taken.index, index);
+    QCOMPARE(taken.text, blocks.at(index));
+    QCOMPARE(taken.trailer, trailer);
+    QCOMPARE(m_sheet->Blocks().size(), 2);
+    QCOMPARE(m_sheet->Trailer().isEmpty(), trailer);
+
+    QVERIFY(m_sheet->PutBackBlock(taken));
+    QCOMPARE(m_sheet->Blocks(), blocks);
+    QVERIFY(m_sheet->IsTrailer(2));
+    QCOMPARE(m_sheet->Code(), written);
+
+    // Nothing goes after the text left open at the end, nor where there is no place.
+    QCOMPARE(m_sheet->TakeBlock(7).index, -1);
+    QVERIFY(!m_sheet->PutBackBlock({3, QStringLiteral("@layer x;"), false}));
+    QVERIFY(!m_sheet->PutBackBlock({-1, QStringLiteral("@layer x;"), false}));
+    QCOMPARE(m_sheet->Blocks(), blocks);
+}
+
+void TestStyleSheet::keptTextComesBackAfterTakeRenameAndBack_data()
+{
+    QTest::addColumn<QString>("change"); // "take KEY", "rename KEY NEW" or "block INDEX"
+    QTest::addColumn<QString>("gone");   // text the stylesheet loses while the change stands
+    QTest::newRow("the first of a repeated selector") << "take .note" << ".note { color: red }";
+    QTest::newRow("the second of a repeated selector")
+        << "take .note (2)" << ".note { margin-top: 0 }";
+    QTest::newRow("a rule with a comment inside") << "take .alert" << "/* brand */";
+    QTest::newRow("the second of a repeated selector, renamed")
+        << "rename .note (2) .aside" << ".note { margin-top: 0 }";
+    QTest::newRow("a block") << "block 0" << "@media print";
+}
+
+void TestStyleSheet::keptTextComesBackAfterTakeRenameAndBack()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, gone);
+    m_state->KeepOriginalFormatting = true;
+    m_state->DocumentLineBreaks = LineBreaks::Lf;
+    const QString text = QStringLiteral("/* Site */\n.note { color: red }\n\n.alert {\n  color: blue; "
+                                        "/* brand */\n}\n.note { margin-top: 0 }\n"
+                                        "@media print { .note { color: black } }\n.tail{x:y}\n");
+    m_sheet->setCode(text);
+    QCOMPARE(m_sheet->Code(), text);
+    const auto keys = [this] {
+        QStringList list;
+        for (const StyleObject *style : m_sheet->NewEnum())
+            list.append(style->Key());
+        return list;
+    };
+    const QStringList keysRead = keys();
+    QCOMPARE(keysRead, (QStringList{".note", ".alert", ".note (2)", ".tail"}));
+    const QStringList words = change.split(u' ');
+    StyleSheetObject::TakenStyle taken;
+    StyleSheetObject::TakenBlock block;
+    StyleSheetObject::StyleName name;
+    QString key = words.value(1);
+    if (words[0] == QLatin1String("take")) {
+        if (words.size() > 2)
+            key += u' ' + words[2];
+        taken = m_sheet->Take(key);
+        QVERIFY(!taken.IsNull());
+    } else if (words[0] == QLatin1String("rename")) {
+        key += u' ' + words[2];
+        name = StyleSheetObject::NameOf(*m_sheet->Style(key));
+        QCOMPARE(name.selector, QStringLiteral(".note"));
+        QVERIFY(m_sheet->Rename(key, {words[3], -1}));
+        QVERIFY(m_sheet->Style(words[3]));
+        QVERIFY(!m_sheet->Style(key));
+        // A name another style is filed under is not taken.
+        QVERIFY(!m_sheet->Rename(words[3], {QStringLiteral(".alert"), -1}));
+    } else {
+        block = m_sheet->TakeBlock(words[1].toInt());
+        QCOMPARE(block.index, 0);
+    }
+    const QString changed = m_sheet->Code();
+    QVERIFY2(!changed.contains(gone), qPrintable(changed));
+
+    if (!taken.IsNull())
+        QVERIFY(m_sheet->PutBack(taken));
+    else if (block.index >= 0)
+        QVERIFY(m_sheet->PutBackBlock(block));
+    else
+        QVERIFY(m_sheet->Rename(words[3], name));
+    QCOMPARE(m_sheet->Code(), text);
+    QCOMPARE(keys(), keysRead);
 }
 
 void TestStyleSheet::readRules_data()

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "app/Desktop.h"
 #include "model/StyleSheetObject.h"
+#include "support/RecordingWriteBack.h"
 #include "support/SilentPrompts.h"
 #include "ui/main/ToolbarIcons.h"
 #include "ui/pages/ColorArea.h"
@@ -38,7 +39,7 @@ struct Panel
     ColorArea *area;
 };
 
-Panel MakePanel(AppState &state, Desktop &desktop, QWidget *window, int left)
+Panel MakePanel(StyleWriteBack &writeBack, Desktop &desktop, QWidget *window, int left)
 {
     auto *frame = new QFrame(window);
     frame->setGeometry(left, 0, 264, 277);
@@ -46,7 +47,7 @@ Panel MakePanel(AppState &state, Desktop &desktop, QWidget *window, int left)
     auto *page6 = new QFrame(frame);
     page6->setAutoFillBackground(true);
     page6->setGeometry(0, 45, 265, 161);
-    auto *page = new RawCssPage(state, page6);
+    auto *page = new RawCssPage(writeBack, page6);
     page->Load();
     auto *area = new ColorArea(desktop, [](const QColor &, QWidget *) { return QColor(); }, frame);
     area->setPaletteIcon(ToolbarIcons::Icon(QStringLiteral("TovelPalette")));
@@ -71,14 +72,15 @@ int main(int argc, char *argv[])
         "background: url( images/banner-background.png ) no-repeat; margin: 0 4px"));
     state.CurrentStyle = style;
 
+    RecordingWriteBack writeBack(state);
     NoDesktop desktop;
     QWidget window;
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
     window.setFont(font);
     window.resize(264 * 2 + 8, 277);
-    MakePanel(state, desktop, &window, 0);
-    const Panel pending = MakePanel(state, desktop, &window, 264 + 8);
+    MakePanel(writeBack, desktop, &window, 0);
+    const Panel pending = MakePanel(writeBack, desktop, &window, 264 + 8);
 
     window.show();
     window.activateWindow();

@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "model/StyleSheetObject.h"
 #include "support/Drops.h"
+#include "support/RecordingWriteBack.h"
 #include "support/SilentPrompts.h"
 #include "ui/pages/RawCssPage.h"
 
@@ -21,13 +22,13 @@ namespace {
 class HostWindow : public QWidget
 {
 public:
-    explicit HostWindow(AppState &state)
+    explicit HostWindow(StyleWriteBack &writeBack)
     {
         setAcceptDrops(true);
         Other = new QLineEdit(this);
         Other->setObjectName(QStringLiteral("Other"));
         Other->setGeometry(0, 0, 100, 21);
-        Page = new RawCssPage(state, this);
+        Page = new RawCssPage(writeBack, this);
         Page->move(0, 30);
         resize(280, 200);
     }
@@ -95,6 +96,7 @@ private:
 
     SilentPrompts m_prompts;
     std::unique_ptr<AppState> m_state;
+    std::unique_ptr<RecordingWriteBack> m_writeBack;
     std::unique_ptr<HostWindow> m_host;
     RawCssPage *m_page = nullptr;
 };
@@ -103,13 +105,15 @@ void TestRawCssPage::init()
 {
     m_state = std::make_unique<AppState>();
     m_state->CurrentStyleSheet = std::make_unique<StyleSheetObject>(*m_state, m_prompts);
-    m_host = std::make_unique<HostWindow>(*m_state);
+    m_writeBack = std::make_unique<RecordingWriteBack>(*m_state);
+    m_host = std::make_unique<HostWindow>(*m_writeBack);
     m_page = m_host->Page;
 }
 
 void TestRawCssPage::cleanup()
 {
     m_host.reset();
+    m_writeBack.reset();
     m_state.reset();
 }
 

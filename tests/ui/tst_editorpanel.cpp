@@ -165,15 +165,16 @@ void TestEditorPanel::everyRowOfThePageTable()
         QVERIFY2(!Editor(row)->Checked(), row.attribute);
 
     // Ticking an editor writes its attribute: the value it shows (a toggle's true or false
-    // value, as its button stands; none for a toggle without a false value), and the document
-    // is modified.
+    // value, as its button stands; none for a toggle without a false value). The document is
+    // modified when that changed the style: an empty value written to a style without the
+    // attribute changes nothing.
     StyleObject *empty = State().CurrentStyle;
     for (const PageTable::Editor &row : PageTable::Editors()) {
         State().DocumentModified = false;
         PropertyEditor *editor = Editor(row);
         editor->setChecked(true);
-        QVERIFY2(State().DocumentModified, row.attribute);
         const QString written = empty->Style(QString::fromLatin1(row.attribute));
+        QVERIFY2(State().DocumentModified == !written.isEmpty(), row.attribute);
         if (row.kind == Kind::Check)
             QCOMPARE(written, QString::fromLatin1(static_cast<CSSCheck *>(editor)->Value()
                                                       ? row.trueValue

@@ -23,6 +23,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -356,6 +357,7 @@ void TestMainForm::resizeStepKeepsTheLayout_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::newRow("odd width") << 601 << 500;
+    QTest::newRow("first size") << 528 << 440;
     QTest::newRow("minimum") << 461 << 400;
     QTest::newRow("large") << 1200 << 900;
 }
@@ -378,6 +380,16 @@ void TestMainForm::resizeStepKeepsTheLayout()
     QCOMPARE(w.StyleEditPanel->geometry(), QRect(cw - 264, 3, 264, 277));
     QCOMPARE(w.PreviewWindow->geometry(), QRect(0, 284, cw / 2 - 4, ch - 284));
     QCOMPARE(w.CodeBox->geometry(), QRect(cw / 2, 284, cw - cw / 2, ch - 284));
+    // The file toolbar ends where the panel begins; from the first size on, it shows every
+    // button, and narrower it keeps the last ones behind its extension button.
+    QVERIFY(w.FileToolbar->geometry().right() < w.StyleEditPanel->x());
+    if (width >= 528) {
+        for (QAction *action : w.FileToolbar->actions()) {
+            if (!action->isSeparator())
+                QVERIFY2(w.FileToolbar->widgetForAction(action)->isVisible(),
+                         qPrintable(action->objectName()));
+        }
+    }
     if (width == 601) {
         QCOMPARE(w.PreviewWindow->width(), 296);
         QCOMPARE(w.CodeBox->x(), 300);
@@ -389,51 +401,58 @@ void TestMainForm::menusAndShortcuts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QKeySequence>("shortcut");
-    QTest::newRow("new") << "NewFileItem" << "&New" << QKeySequence();
-    QTest::newRow("clipboard") << "NewFromClipboardItem" << "New from clipboard" << QKeySequence();
-    QTest::newRow("open") << "OpenFileItem" << "&Open..." << QKeySequence("Ctrl+O");
-    QTest::newRow("save") << "SaveFileItem" << "&Save" << QKeySequence("Ctrl+S");
-    QTest::newRow("save as") << "SaveFileAsItem" << "Save &as..." << QKeySequence();
-    QTest::newRow("keep formatting")
-        << "KeepFormattingItem" << "Keep Original &Formatting" << QKeySequence();
-    QTest::newRow("exit") << "ExitItem" << "E&xit" << QKeySequence();
-    QTest::newRow("new style") << "NewStyleItem" << "&New style" << QKeySequence("Ctrl+N");
-    QTest::newRow("rename") << "RenameStyleItem" << "Rena&me style" << QKeySequence("F2");
-    QTest::newRow("remove") << "RemoveStyleItem" << "&Remove style" << QKeySequence();
-    QTest::newRow("preview") << "PreviewStyleItem" << "&Preview in browser" << QKeySequence("F11");
-    QTest::newRow("help") << "HelpItem" << "&Help Topics" << QKeySequence("F1");
-    QTest::newRow("about") << "AboutItem" << "&About TovelStyle..." << QKeySequence();
+    QTest::addColumn<QString>("keys"); // every shortcut, "; " between two
+    QTest::newRow("new") << "NewFileItem" << "&New" << "";
+    QTest::newRow("clipboard") << "NewFromClipboardItem" << "New from clipboard" << "";
+    QTest::newRow("open") << "OpenFileItem" << "&Open..." << "Ctrl+O";
+    QTest::newRow("save") << "SaveFileItem" << "&Save" << "Ctrl+S";
+    QTest::newRow("save as") << "SaveFileAsItem" << "Save &as..." << "";
+    QTest::newRow("keep formatting") << "KeepFormattingItem" << "Keep Original &Formatting" << "";
+    QTest::newRow("exit") << "ExitItem" << "E&xit" << "";
+    QTest::newRow("undo") << "UndoItem" << "&Undo" << "Ctrl+Z";
+    QTest::newRow("redo") << "RedoItem" << "&Redo" << "Ctrl+Shift+Z; Ctrl+Y";
+    QTest::newRow("new style") << "NewStyleItem" << "&New style" << "Ctrl+N";
+    QTest::newRow("rename") << "RenameStyleItem" << "Rena&me style" << "F2";
+    QTest::newRow("remove") << "RemoveStyleItem" << "&Remove style" << "";
+    QTest::newRow("preview") << "PreviewStyleItem" << "&Preview in browser" << "F11";
+    QTest::newRow("help") << "HelpItem" << "&Help Topics" << "F1";
+    QTest::newRow("about") << "AboutItem" << "&About TovelStyle..." << "";
 }
 
 void TestMainForm::menusAndShortcuts()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QFETCH(QKeySequence, shortcut);
+    QFETCH(QString, keys);
     Start();
     QAction *item = Window().Action(name);
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
-    QCOMPARE(item->shortcut(), shortcut);
-    QCOMPARE(Window().FileMenu->title(), QStringLiteral("&File"));
-    QCOMPARE(Window().StyleMenu->title(), QStringLiteral("&Style"));
-    QCOMPARE(Window().HelpMenu->title(), QStringLiteral("&Help"));
+    QList<QKeySequence> shortcuts;
+    for (const QString &key : keys.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        shortcuts.append(QKeySequence(key));
+    QCOMPARE(item->shortcuts(), shortcuts);
+    // The menu bar: File, Edit between File and Style, Help.
+    QStringList titles;
+    for (QAction *menu : Window().menuBar()->actions())
+        titles.append(menu->text());
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Style", "&Help"}));
+    QCOMPARE(Window().EditMenu->title(), QStringLiteral("&Edit"));
 }
 
 void TestMainForm::fileToolbarRunsCommandsByKey()
 {
     Start();
     const QStringList tips = {"New stylesheet", "Open stylesheet or HTML file", "Save stylesheet",
-                              "Add style", "Remove style", "Preview style in browser",
-                              "TovelStyle Help"};
+                              "Undo", "Redo", "Add style", "Remove style",
+                              "Preview style in browser", "TovelStyle Help"};
     QStringList shown;
     for (QAction *action : Window().FileToolbar->actions()) {
         if (!action->isSeparator())
             shown.append(action->toolTip());
     }
     QCOMPARE(shown, tips);
-    QCOMPARE(Window().FileToolbar->actions().size(), 10);
+    QCOMPARE(Window().FileToolbar->actions().size(), 13);
 
     OpenText("p {color: red}");
     State().DocumentModified = true;
@@ -494,20 +513,20 @@ void TestMainForm::newStyleTakesTheNextFreeName()
     Select("p");
     Window().NewStyle();
     // A second new style ends the first one's label edit, with its proposed name unchanged:
-    // refused as a duplicate.
+    // nothing to do, and nothing to say.
     Window().NewStyle();
-    QCOMPARE(m_prompts.Texts(), QStringList{kDuplicate});
-    m_prompts.shown.clear();
+    QCOMPARE(m_prompts.Texts(), QStringList());
     QCOMPARE(Labels(Window().StyleList), (QStringList{".NewClass1", ".NewClass2", ".NewClass3", "p"}));
     QVERIFY(State().DocumentModified);
     // The pages still show the style that was selected before.
     QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral("p"));
     QCOMPARE(MainForm::NodeKey(Window().StyleList->currentItem()), QStringLiteral(".NewClass3"));
 
-    // Accepting the proposed name unchanged is refused as a duplicate.
+    // Accepting the proposed name unchanged does nothing, and says nothing.
     QVERIFY(Window().AfterLabelEdit(QStringLiteral(".NewClass3")));
-    QCOMPARE(m_prompts.Texts(), QStringList{kDuplicate});
+    QCOMPARE(m_prompts.Texts(), QStringList());
     QCOMPARE(State().CurrentStyle->Selector(), QStringLiteral("p"));
+    QCOMPARE(Window().History().Stack().undoText(), QStringLiteral("New Style"));
 
     // A gap left by a removed style is filled first.
     Select(".NewClass1");
@@ -520,11 +539,13 @@ void TestMainForm::newStyleTakesTheNextFreeName()
 void TestMainForm::renameChecks_data()
 {
     QTest::addColumn<QString>("newString");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // the refusal shown; none for a rename or no change
     QTest::addColumn<QString>("key");
     QTest::newRow("empty") << "" << kNoName << "a";
     QTest::newRow("blanks") << "   " << kNoName << "a";
-    QTest::newRow("same name") << "a" << kDuplicate << "a";
+    // A name that did not change changes nothing and is no duplicate of itself.
+    QTest::newRow("same name") << "a" << "" << "a";
+    QTest::newRow("same name with blanks") << " a " << "" << "a";
     QTest::newRow("other style") << " p " << kDuplicate << "a";
     // Class names are case-sensitive, and so is the check.
     QTest::newRow("other case is another name") << " P " << "" << "P";
@@ -545,8 +566,10 @@ void TestMainForm::renameChecks()
     Start();
     OpenText("a {color: red}\r\np {color: blue}");
     Select("a");
+    const bool renamed = key != QLatin1String("a");
     const bool refused = Window().AfterLabelEdit(newString);
-    QCOMPARE(refused, !message.isEmpty());
+    // A refused or unchanged name leaves the label as it was.
+    QCOMPARE(refused, !renamed);
     QCOMPARE(m_prompts.Texts(), message.isEmpty() ? QStringList() : QStringList{message});
     if (!message.isEmpty()) {
         QCOMPARE(m_prompts.shown[0].icon, Prompts::Icon::Exclamation);
@@ -555,10 +578,10 @@ void TestMainForm::renameChecks()
     QCOMPARE(MainForm::NodeKey(Window().StyleList->currentItem()), key);
     QVERIFY(State().CurrentStyleSheet->Style(key));
     QCOMPARE(State().CurrentStyle->Selector(), key);
-    QCOMPARE(State().DocumentModified, message.isEmpty());
-    QCOMPARE(Window().ResortTimer->isActive(), message.isEmpty());
-    if (message.isEmpty())
-        QVERIFY(Window().CodeBox->toPlainText().startsWith(key + QStringLiteral("  {")));
+    QCOMPARE(State().DocumentModified, renamed);
+    QCOMPARE(Window().History().Stack().count(), renamed ? 1 : 0);
+    QCOMPARE(Window().ResortTimer->isActive(), renamed);
+    QVERIFY(Window().CodeBox->toPlainText().startsWith(key + QStringLiteral("  {")));
 }
 
 void TestMainForm::renameInPlaceAndResort()
@@ -1176,12 +1199,15 @@ void TestMainForm::tabVisitsEveryControlInReadingOrder()
     OpenText("a {color: red}");
     Select("a");
     MainForm &w = Window();
+    // One step to undo, none to redo: only Undo is a stop.
+    w.UpdateStyle(QStringLiteral("color"), QStringLiteral("blue"), false);
     // The preview is a stop once the browser has made its surface.
     QTRY_VERIFY_WITH_TIMEOUT(w.PreviewWindow->focusProxy(), 60000);
     QVERIFY(Activate());
     Control(QStringLiteral("FileToolbar.New"))->setFocus(Qt::TabFocusReason);
     const QStringList order = {
-        "FileToolbar.New", "FileToolbar.Open", "FileToolbar.Save", "FileToolbar.AddStyle",
+        "FileToolbar.New", "FileToolbar.Open", "FileToolbar.Save", "FileToolbar.Undo",
+        "FileToolbar.AddStyle",
         "FileToolbar.RemoveStyle", "FileToolbar.Preview", "FileToolbar.Help", "StyleList",
         "StyleToolbar.Text", "StyleToolbar.Box", "StyleToolbar.Back", "StyleToolbar.Position",
         "StyleToolbar.Misc", "StyleToolbar.Other", "PreviewWindow", "CodeBox", "FileToolbar.New"};

@@ -3,10 +3,12 @@
 //   tovel_window_shot OUT.png [FILE] [--select LABEL] [--rename NEW] [--save-as PATH]
 //                     [--reopen LABEL] [--size WxH] [--about ABOUT.png]
 //                     [--keys "Tab Down F2 ..."] [--type TEXT] [--shot STEP.png] [--page N]
+//                     [--menu NAME]
 // Steps run in the order given; dialogs take their answers from the steps. --keys presses
 // keys as the keyboard would, each followed by a report of where the focus is; --type types
 // text into the focused control; --shot saves a picture of the window as it is then; --page
-// presses the page button of page N.
+// presses the page button of page N; --menu opens the menu of that object name ("EditMenu")
+// under its title, and the pictures taken while it is open show it over the window.
 
 #include "model/StyleObject.h"
 #include "support/ScriptedPrompts.h"
@@ -23,6 +25,9 @@
 #include <QMessageBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -48,6 +53,27 @@ void Settle()
     QEventLoop wait;
     QTimer::singleShot(150, &wait, &QEventLoop::quit);
     wait.exec();
+}
+
+// The window's picture, with the menu that is open drawn where it stands over the window.
+QImage Picture(MainForm &window, QMenu *openMenu)
+{
+    QImage picture = window.grab().toImage();
+    if (openMenu && openMenu->isVisible()) {
+        const QPoint at = window.mapFromGlobal(openMenu->pos());
+        QImage menu = openMenu->grab().toImage();
+        // The window's picture is as large as the window: the menu is drawn on a larger sheet
+        // when it reaches beyond.
+        const QRect all = QRect(QPoint(0, 0), picture.size()).united(QRect(at, menu.size()));
+        QImage sheet(all.size(), QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.drawImage(-all.topLeft(), picture);
+        painter.drawImage(at - all.topLeft(), menu);
+        painter.end();
+        picture = sheet;
+    }
+    return picture;
 }
 
 QString FocusReport(const MainForm &window, const AppState &state)
@@ -89,6 +115,7 @@ int main(int argc, char *argv[])
     program.Main(file, QCoreApplication::applicationDirPath(), QDir::tempPath());
     MainForm &window = *program.Window;
     QTextStream log(stdout);
+    QMenu *openMenu = nullptr;
     for (int i = 0; i + 1 < args.size(); i += 2) {
         const QString step = args.at(i);
         const QString value = args.at(i + 1);
@@ -146,7 +173,15 @@ int main(int argc, char *argv[])
             continue;
         } else if (step == QLatin1String("--shot")) {
             WaitForPreview(window);
-            window.grab().save(value);
+            Picture(window, openMenu).save(value);
+            continue;
+        } else if (step == QLatin1String("--menu")) {
+            openMenu = window.findChild<QMenu *>(value);
+            if (openMenu) {
+                const QRect title = window.menuBar()->actionGeometry(openMenu->menuAction());
+                openMenu->popup(window.menuBar()->mapToGlobal(title.bottomLeft()));
+                Settle();
+            }
             continue;
         } else if (step == QLatin1String("--size")) {
             const QStringList wh = value.split(QLatin1Char('x'));
@@ -158,7 +193,7 @@ int main(int argc, char *argv[])
     for (const QString &text : prompts.Texts())
         log << "message: " << text << '\n';
     log << "title: " << window.windowTitle() << '\n';
-    const bool saved = window.grab().save(out);
+    const bool saved = Picture(window, openMenu).save(out);
     program.State.DocumentModified = false;
     window.close();
     return saved ? 0 : 1;

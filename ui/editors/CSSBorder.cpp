@@ -103,7 +103,7 @@ QImage CSSBorder::ChooserPicture(int side, const QPalette &palette)
     return picture;
 }
 
-CSSBorder::CSSBorder(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
+CSSBorder::CSSBorder(StyleWriteBack &writeBack, QWidget *parent)
     : QWidget(parent), BorderChooser(new PictureBox(this)), Label(new QLabel(this)),
       BorderLabel(new TovelDivider(this))
 {
@@ -138,12 +138,12 @@ CSSBorder::CSSBorder(AppState &state, StyleWriteBack &writeBack, QWidget *parent
     for (int i = 0; i < 4; ++i) {
         const TextChild &child = kTextChildren[i];
         if (i == 2) {
-            StyleColor = new CSSColor(state, writeBack, this);
+            StyleColor = new CSSColor(writeBack, this);
             StyleColor->setObjectName(QStringLiteral("StyleColor"));
             StyleColor->setGeometry(kColorPlace);
             m_tagged.emplace_back(StyleColor, QString::fromLatin1(kColorTag));
         }
-        CSSText *text = new CSSText(state, writeBack, this);
+        CSSText *text = new CSSText(writeBack, this);
         text->setObjectName(QStringLiteral("StyleText%1").arg(i));
         text->setList(QString::fromLatin1(child.list));
         text->setCaption(tr(child.caption));

@@ -13,7 +13,6 @@ class PropertyEditor;
 class QLabel;
 class StyleWriteBack;
 class TovelDivider;
-struct AppState;
 
 // Edits the border width, style and colour, the margin and the padding of a style, for all four
 // sides at once or for one side: a picture of a box chooses the side, and four text editors
@@ -39,7 +38,7 @@ public:
     // The chooser's picture with a side chosen.
     static QImage ChooserPicture(int side, const QPalette &palette);
 
-    CSSBorder(AppState &state, StyleWriteBack &writeBack, QWidget *parent = nullptr);
+    CSSBorder(StyleWriteBack &writeBack, QWidget *parent = nullptr);
 
     PictureBox *const BorderChooser;
     QLabel *const Label;

@@ -10,8 +10,8 @@
 
 using namespace ColorValues;
 
-CSSCheck::CSSCheck(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
-    : PropertyEditor(state, writeBack, parent)
+CSSCheck::CSSCheck(StyleWriteBack &writeBack, QWidget *parent)
+    : PropertyEditor(writeBack, parent)
 {
     setFixedSize(FixedSize);
     setMouseTracking(true);

@@ -37,7 +37,7 @@ public:
     static const std::array<Look, 5> &Looks();
     static const Look &LookOf(bool pressed, bool over, bool held);
 
-    CSSCheck(AppState &state, StyleWriteBack &writeBack, QWidget *parent = nullptr);
+    CSSCheck(StyleWriteBack &writeBack, QWidget *parent = nullptr);
 
     // Whether the button is pressed. Setting it writes nothing back.
     bool Value() const { return m_value; }

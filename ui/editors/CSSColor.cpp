@@ -13,8 +13,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-CSSColor::CSSColor(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
-    : PropertyEditor(state, writeBack, parent), ColorSwatch(new TovelSwatch(this)),
+CSSColor::CSSColor(StyleWriteBack &writeBack, QWidget *parent)
+    : PropertyEditor(writeBack, parent), ColorSwatch(new TovelSwatch(this)),
       ColorBox(new QLineEdit(this))
 {
     setFixedSize(FixedSize);

@@ -20,7 +20,7 @@ class CSSColor : public PropertyEditor
 public:
     static constexpr QSize FixedSize{152, 21};
 
-    CSSColor(AppState &state, StyleWriteBack &writeBack, QWidget *parent = nullptr);
+    CSSColor(StyleWriteBack &writeBack, QWidget *parent = nullptr);
 
     TovelSwatch *const ColorSwatch;
     QLineEdit *const ColorBox;

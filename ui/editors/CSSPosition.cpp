@@ -90,8 +90,8 @@ QImage CSSPosition::Picture(int cell)
     return picture;
 }
 
-CSSPosition::CSSPosition(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
-    : PropertyEditor(state, writeBack, parent), PositionBox(new PictureBox(this))
+CSSPosition::CSSPosition(StyleWriteBack &writeBack, QWidget *parent)
+    : PropertyEditor(writeBack, parent), PositionBox(new PictureBox(this))
 {
     setFixedSize(FixedSize);
     CheckBox->setGeometry(0, 0, 81, 21);

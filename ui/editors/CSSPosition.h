@@ -44,7 +44,7 @@ public:
     // The picture as it shows a chosen cell: that cell's square inverted.
     static QImage Picture(int cell);
 
-    CSSPosition(AppState &state, StyleWriteBack &writeBack, QWidget *parent = nullptr);
+    CSSPosition(StyleWriteBack &writeBack, QWidget *parent = nullptr);
 
     PictureBox *const PositionBox;
 

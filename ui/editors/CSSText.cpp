@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-CSSText::CSSText(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
-    : PropertyEditor(state, writeBack, parent), TextBox(new QComboBox(this))
+CSSText::CSSText(StyleWriteBack &writeBack, QWidget *parent)
+    : PropertyEditor(writeBack, parent), TextBox(new QComboBox(this))
 {
     TextBoxAccessible::Install();
     setMinimumWidth(MinimumWidth);

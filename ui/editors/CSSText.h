@@ -23,7 +23,7 @@ public:
     static constexpr int MinimumWidth = 110;
     static constexpr int Height = 21;
 
-    CSSText(AppState &state, StyleWriteBack &writeBack, QWidget *parent = nullptr);
+    CSSText(StyleWriteBack &writeBack, QWidget *parent = nullptr);
 
     QComboBox *const TextBox;
 

@@ -1,6 +1,5 @@
 #include "ui/editors/PropertyEditor.h"
 
-#include "app/AppState.h"
 #include "model/StyleObject.h"
 #include "ui/editors/StyleWriteBack.h"
 
@@ -9,8 +8,8 @@
 #include <QPixmap>
 #include <QScopedValueRollback>
 
-PropertyEditor::PropertyEditor(AppState &state, StyleWriteBack &writeBack, QWidget *parent)
-    : QWidget(parent), CheckBox(new QCheckBox(this)), m_state(state), m_writeBack(writeBack)
+PropertyEditor::PropertyEditor(StyleWriteBack &writeBack, QWidget *parent)
+    : QWidget(parent), CheckBox(new QCheckBox(this)), m_writeBack(writeBack)
 {
     setFont(EditorFont());
     CheckBox->setObjectName(QStringLiteral("CheckBox"));
@@ -80,12 +79,13 @@ void PropertyEditor::Narrow(QWidget *control, const std::function<bool()> &fits)
 
 bool PropertyEditor::HasStyle() const
 {
-    return m_state.CurrentStyle != nullptr;
+    return m_writeBack.CurrentStyle() != nullptr;
 }
 
 QString PropertyEditor::StyleValue() const
 {
-    return HasStyle() ? m_state.CurrentStyle->Style(m_attributeName) : QString();
+    const StyleObject *style = m_writeBack.CurrentStyle();
+    return style ? style->Style(m_attributeName) : QString();
 }
 
 void PropertyEditor::WriteBack(const QString &value, bool wait)

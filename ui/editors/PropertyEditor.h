@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class StyleWriteBack;
-struct AppState;
 
 // What the text, colour, toggle and position editors share: the attribute they are bound to,
 // the tick box that says whether the style has it, loading from the current style, writing a
@@ -66,7 +65,7 @@ Q_SIGNALS:
     void Change();
 
 protected:
-    PropertyEditor(AppState &state, StyleWriteBack &writeBack, QWidget *parent);
+    PropertyEditor(StyleWriteBack &writeBack, QWidget *parent);
 
     // A new font is fitted to the places again.
     void changeEvent(QEvent *event) override;
@@ -94,7 +93,6 @@ protected:
     // The attribute name or the caption changed: screen readers are told the new names.
     virtual void NamesChanged() {}
 
-    AppState &m_state;
     bool m_loading = false;
 
 private:

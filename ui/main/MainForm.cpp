@@ -9,6 +9,7 @@
 #include "model/StyleSheetObject.h"
 #include "model/TextHelpers.h"
 #include "ui/main/AboutForm.h"
+#include "ui/main/CommandTable.h"
 #include "ui/main/ProgramIcon.h"
 #include "ui/main/StyleListDelegate.h"
 #include "ui/main/StyleNode.h"
@@ -18,7 +19,7 @@
 #include "ui/pages/WelcomePanel.h"
 
 #include <QActionGroup>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -41,6 +42,7 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -77,32 +79,6 @@ QIcon WithChangeMark(const QIcon &icon)
 }
 
 
-// The file toolbar's buttons in order; a button without a key is a separator. Each button
-// runs the menu item's own action, so the two are enabled together. The tooltip is also the
-// button's name for screen readers, since the buttons show no caption.
-struct FileButton
-{
-    const char *key;
-    const char *menuItem;
-    const char *icon;
-    const char *tooltip;
-};
-
-const FileButton kFileButtons[] = {
-    {"New", "NewFileItem", "New", QT_TRANSLATE_NOOP("MainForm", "New stylesheet")},
-    {"Open", "OpenFileItem", "Open", QT_TRANSLATE_NOOP("MainForm", "Open stylesheet or HTML file")},
-    {"Save", "SaveFileItem", "Save", QT_TRANSLATE_NOOP("MainForm", "Save stylesheet")},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"AddStyle", "NewStyleItem", "NewStyle", QT_TRANSLATE_NOOP("MainForm", "Add style")},
-    {"RemoveStyle", "RemoveStyleItem", "RemoveStyle",
-     QT_TRANSLATE_NOOP("MainForm", "Remove style")},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"Preview", "PreviewStyleItem", "Preview",
-     QT_TRANSLATE_NOOP("MainForm", "Preview style in browser")},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"Help", "HelpItem", "Help", QT_TRANSLATE_NOOP("MainForm", "TovelStyle Help")},
-};
-
 const QString kToolbarPrefix = QStringLiteral("FileToolbar.");
 
 QString Title()
@@ -117,6 +93,22 @@ bool IsNumber(const QString &text)
     return number.match(text).hasMatch();
 }
 
+// The key a style is filed under in the stylesheet.
+QString StyleKey(const StyleObject &style)
+{
+    return style.Key();
+}
+
+// The command whose file toolbar button has the key; none for an unknown key.
+const Command *ToolbarCommand(const QString &key, Qt::CaseSensitivity cs)
+{
+    for (const Command &command : CommandTable::Commands()) {
+        if (command.toolbarKey && key.compare(QLatin1String(command.toolbarKey), cs) == 0)
+            return &command;
+    }
+    return nullptr;
+}
+
 QFont WindowFont()
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -129,7 +121,7 @@ QFont WindowFont()
 MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Documents &documents,
                    QWidget *parent)
     : QMainWindow(parent), m_state(state), m_prompts(prompts), m_desktop(desktop),
-      m_documents(documents)
+      m_documents(documents), m_history(state)
 {
     setWindowTitle(Title());
     m_look.style = ToolbarIcons::Icon(QStringLiteral("Style"));
@@ -148,10 +140,29 @@ MainForm::MainForm(AppState &state, Prompts &prompts, Desktop &desktop, Document
     StyleList->setFocus(Qt::OtherFocusReason);
     resize(528, 440);
     setMinimumSize(461, 400);
+    // The history names the steps Undo and Redo take and decides whether there are any.
+    connect(&m_history.Stack(), &QUndoStack::indexChanged, this, &MainForm::UpdateCommands);
+    connect(&m_history.Stack(), &QUndoStack::cleanChanged, this, &MainForm::UpdateCommands);
+    // Back at the saved state, no entry differs from what was saved.
+    connect(&m_history.Stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (clean && m_state.CurrentStyleSheet) {
+            m_state.CurrentStyleSheet->MarkSaved();
+            UpdateMarks();
+        }
+    });
+    // Typing in a field is one step until the field loses the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this] { m_history.EndTyping(); });
     Load();
+    UpdateCommands();
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm()
+{
+    // The history empties itself as it goes, and the controls hand the focus on as they go,
+    // after the window's own fields those would report to.
+    m_history.Stack().disconnect(this);
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void MainForm::CreateControls()
 {
@@ -260,29 +271,39 @@ void MainForm::CreateFileToolbar()
     FileToolbar->setMovable(false);
     FileToolbar->setFloatable(false);
     FileToolbar->setContentsMargins(0, 0, 0, 0);
-    for (const FileButton &button : kFileButtons) {
-        if (!button.key) {
-            FileToolbar->addSeparator();
+    // The buttons in the order of the menus, a separator where the menu changes or its own
+    // separator line stands. Each button runs the menu item's own action, so the two are
+    // enabled together.
+    const char *lastMenu = nullptr;
+    bool separatorSince = false;
+    for (const Command &command : CommandTable::Commands()) {
+        if (command.IsSeparator()) {
+            separatorSince = true;
             continue;
         }
-        QAction *action = Action(QString::fromLatin1(button.menuItem));
-        action->setIcon(ToolbarIcons::Icon(QString::fromLatin1(button.icon)));
-        action->setToolTip(tr(button.tooltip));
+        if (!command.toolbarKey)
+            continue;
+        if (lastMenu && (separatorSince || std::strcmp(lastMenu, command.menu) != 0))
+            FileToolbar->addSeparator();
+        lastMenu = command.menu;
+        separatorSince = false;
+        QAction *action = Action(QString::fromLatin1(command.name));
         FileToolbar->addAction(action);
         QWidget *tool = FileToolbar->widgetForAction(action);
-        tool->setObjectName(kToolbarPrefix + QString::fromLatin1(button.key));
-        tool->setAccessibleName(action->toolTip());
+        tool->setObjectName(kToolbarPrefix + QString::fromLatin1(command.toolbarKey));
+        // The buttons show no caption: the tooltip is the name screen readers say.
+        tool->setAccessibleName(tr(command.tooltip));
         // Toolbar buttons take no focus by default; here Tab stops on them like on any control.
         tool->setFocusPolicy(Qt::TabFocus);
     }
-    const int width = qMax(185, FileToolbar->sizeHint().width());
-    FileToolbar->setGeometry(0, 3, width, 22);
+    m_toolbarWidth = qMax(185, FileToolbar->sizeHint().width());
+    FileToolbar->setGeometry(0, 3, m_toolbarWidth, 22);
 }
 
 void MainForm::CreateEditPanel()
 {
-    Panel = new EditorPanel(m_state, *this, m_desktop, &ColorArea::ChooseWithDialog,
-                            &ToolbarIcons::Icon, Client);
+    Panel = new EditorPanel(*this, m_desktop, &ColorArea::ChooseWithDialog, &ToolbarIcons::Icon,
+                            Client);
     StyleEditPanel = Panel;
     StyleEditPanel->setGeometry(184, 3, 264, 277);
     Welcome = Panel->Welcome;
@@ -290,34 +311,52 @@ void MainForm::CreateEditPanel()
     StyleDivider = Panel->StyleDivider;
     PropertyFrame = Panel->PropertyFrame;
     connect(Panel, &EditorPanel::PageChosen, this, &MainForm::StyleToolbarClick);
-    connect(Panel, &EditorPanel::Edited, this, [this] { m_state.DocumentModified = true; });
     connect(Panel, &EditorPanel::InfoRequested, this, [this](const QString &message) {
         m_prompts.Message(message, Prompts::Icon::Information, Prompts::Buttons::Ok, Title());
     });
     RawCssPage *raw = Panel->RawCss;
-    connect(raw, &RawCssPage::RawCssDirtyChanged, this, [this](bool pending) {
-        if (pending)
-            SetStyleCommandsForPendingEdit();
-    });
-    connect(raw, &RawCssPage::Applied, this, [this] {
-        UpdateSelection();
-        m_state.DocumentModified = true;
-        MarkNode(SelectedNode());
-    });
+    connect(raw, &RawCssPage::RawCssDirtyChanged, this, &MainForm::UpdateCommands);
     connect(raw, &RawCssPage::Cancelled, this, &MainForm::UpdateSelection);
-    connect(raw, &RawCssPage::BlockApplied, this, &MainForm::ApplyBlock);
 }
 
-void MainForm::SetStyleCommandsForPendingEdit()
+void MainForm::UpdateCommands()
 {
-    // Nothing may change or leave the style while its text is being edited: the other pages
-    // and the Style menu, its actions themselves (a disabled menu would still run their
-    // shortcuts), which the file toolbar's style buttons share.
-    for (int page = 1; page <= 5; ++page)
-        PageButton(page)->setEnabled(false);
-    StyleMenu->setEnabled(false);
-    for (QAction *action : StyleMenu->actions())
-        action->setEnabled(false);
+    const QUndoStack &history = m_history.Stack();
+    CommandTable::Situation now;
+    now.styleSelected = m_state.CurrentStyle != nullptr;
+    now.blockSelected = m_currentBlock >= 0;
+    now.clipboardHasText = m_clipboardHasText;
+    now.canUndo = history.canUndo();
+    now.canRedo = history.canRedo();
+    now.rawEditPending = Panel->RawCss->RawCssDirty();
+    // Nothing may change or leave a style while its text is being edited: its other pages, the
+    // Style menu and the actions themselves (a disabled menu would still run their shortcuts),
+    // which the file toolbar's buttons share.
+    for (const Command &command : CommandTable::Commands()) {
+        if (command.IsSeparator())
+            continue;
+        QAction *action = Action(QString::fromLatin1(command.name));
+        action->setEnabled(CommandTable::Enabled(command, now));
+        // Undo and Redo name the step they take.
+        const QString step = command.rule == CommandRule::CanUndo   ? history.undoText()
+                             : command.rule == CommandRule::CanRedo ? history.redoText()
+                                                                    : QString();
+        if (command.rule == CommandRule::CanUndo || command.rule == CommandRule::CanRedo) {
+            const QString caption = tr(command.caption);
+            const QString tooltip = tr(command.tooltip);
+            const QString named = tr("%1 %2", "Undo or Redo, then the step it takes");
+            action->setText(step.isEmpty() ? caption : named.arg(caption, step));
+            action->setToolTip(step.isEmpty() ? tooltip : named.arg(tooltip, step));
+        }
+    }
+    for (const MenuEntry &entry : CommandTable::Menus())
+        m_menus.value(QString::fromLatin1(entry.name))
+            ->setEnabled(!(entry.waitsForRawEdit && now.rawEditPending));
+    // A block is edited on the raw page alone.
+    for (int page = 1; page <= 6; ++page) {
+        PageButton(page)->setEnabled(page == 6 ? now.styleSelected || now.blockSelected
+                                               : now.styleSelected && !now.rawEditPending);
+    }
 }
 
 void MainForm::SetTabOrder()
@@ -357,59 +396,46 @@ void MainForm::SetTabOrder()
         QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
 }
 
-QAction *MainForm::AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
-                               const QKeySequence &shortcut, void (MainForm::*command)())
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    // Shortcuts work wherever the focus is in the window, the style list's editor included.
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, command);
-    return action;
-}
-
 void MainForm::CreateMenus()
 {
-    FileMenu = menuBar()->addMenu(tr("&File"));
-    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    for (const MenuEntry &entry : CommandTable::Menus()) {
+        const QString name = QString::fromLatin1(entry.name);
+        QMenu *menu = menuBar()->addMenu(tr(entry.caption));
+        menu->setObjectName(name);
+        m_menus.insert(name, menu);
+    }
+    FileMenu = m_menus.value(QStringLiteral("FileMenu"));
+    EditMenu = m_menus.value(QStringLiteral("EditMenu"));
+    StyleMenu = m_menus.value(QStringLiteral("StyleMenu"));
+    HelpMenu = m_menus.value(QStringLiteral("HelpMenu"));
     connect(FileMenu, &QMenu::aboutToShow, this, &MainForm::FileMenuOpening);
-    AddMenuItem(FileMenu, QStringLiteral("NewFileItem"), tr("&New"), {}, &MainForm::FileNewCommand);
-    AddMenuItem(FileMenu, QStringLiteral("NewFromClipboardItem"), tr("New from clipboard"), {},
-                &MainForm::NewFromClipboard);
-    AddMenuItem(FileMenu, QStringLiteral("OpenFileItem"), tr("&Open..."),
-                QKeySequence(Qt::CTRL | Qt::Key_O), &MainForm::FileOpenCommand);
-    AddMenuItem(FileMenu, QStringLiteral("SaveFileItem"), tr("&Save"),
-                QKeySequence(Qt::CTRL | Qt::Key_S), &MainForm::FileSaveCommand);
-    AddMenuItem(FileMenu, QStringLiteral("SaveFileAsItem"), tr("Save &as..."), {},
-                &MainForm::FileSaveAsCommand);
-    FileMenu->addSeparator()->setObjectName(QStringLiteral("FileDiv1"));
-    QAction *keep = AddMenuItem(FileMenu, QStringLiteral("KeepFormattingItem"),
-                                tr("Keep Original &Formatting"), {},
-                                &MainForm::KeepFormattingCommand);
-    keep->setCheckable(true);
-    FileMenu->addSeparator()->setObjectName(QStringLiteral("FileDiv2"));
-    AddMenuItem(FileMenu, QStringLiteral("ExitItem"), tr("E&xit"), {}, &MainForm::FileExitCommand);
 
-    StyleMenu = menuBar()->addMenu(tr("&Style"));
-    StyleMenu->setObjectName(QStringLiteral("StyleMenu"));
-    AddMenuItem(StyleMenu, QStringLiteral("NewStyleItem"), tr("&New style"),
-                QKeySequence(Qt::CTRL | Qt::Key_N), &MainForm::NewStyle);
-    AddMenuItem(StyleMenu, QStringLiteral("RenameStyleItem"), tr("Rena&me style"),
-                QKeySequence(Qt::Key_F2), &MainForm::RenameStyle);
-    AddMenuItem(StyleMenu, QStringLiteral("RemoveStyleItem"), tr("&Remove style"), {},
-                &MainForm::RemoveStyle);
-    StyleMenu->addSeparator()->setObjectName(QStringLiteral("StyleDiv1"));
-    AddMenuItem(StyleMenu, QStringLiteral("PreviewStyleItem"), tr("&Preview in browser"),
-                QKeySequence(Qt::Key_F11), &MainForm::PreviewInBrowser);
-
-    HelpMenu = menuBar()->addMenu(tr("&Help"));
-    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    AddMenuItem(HelpMenu, QStringLiteral("HelpItem"), tr("&Help Topics"),
-                QKeySequence(Qt::Key_F1), &MainForm::ShowHelp);
-    HelpMenu->addSeparator()->setObjectName(QStringLiteral("HelpDiv"));
-    AddMenuItem(HelpMenu, QStringLiteral("AboutItem"), tr("&About TovelStyle..."), {},
-                &MainForm::ShowAbout);
+    for (const Command &command : CommandTable::Commands()) {
+        QMenu *menu = m_menus.value(QString::fromLatin1(command.menu));
+        const QString name = QString::fromLatin1(command.name);
+        if (command.IsSeparator()) {
+            menu->addSeparator()->setObjectName(name);
+            continue;
+        }
+        QAction *action = menu->addAction(tr(command.caption));
+        action->setObjectName(name);
+        m_actions.insert(name, action);
+        if (command.shortcuts) {
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(command.shortcuts),
+                                                              QKeySequence::PortableText));
+        }
+        // Shortcuts work wherever the focus is in the window, the style list's editor included.
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setCheckable(command.checkable);
+        if (command.toolbarKey) {
+            const QIcon drawn = ToolbarIcons::Icon(QString::fromLatin1(command.icon));
+            action->setIcon(command.themeIcon
+                                ? QIcon::fromTheme(QString::fromLatin1(command.themeIcon), drawn)
+                                : drawn);
+            action->setToolTip(tr(command.tooltip));
+        }
+        connect(action, &QAction::triggered, this, command.run);
+    }
 }
 
 void MainForm::Load()
@@ -441,13 +467,12 @@ QAction *MainForm::Action(const QString &name) const
 {
     // A file toolbar button by its key runs its menu item's action.
     if (name.startsWith(kToolbarPrefix)) {
-        const QString key = name.mid(kToolbarPrefix.size());
-        for (const FileButton &button : kFileButtons) {
-            if (button.key && key == QLatin1String(button.key))
-                return findChild<QAction *>(QString::fromLatin1(button.menuItem));
-        }
-        return nullptr;
+        const Command *command =
+            ToolbarCommand(name.mid(kToolbarPrefix.size()), Qt::CaseSensitive);
+        return command ? m_actions.value(QString::fromLatin1(command->name)) : nullptr;
     }
+    if (QAction *command = m_actions.value(name))
+        return command;
     return findChild<QAction *>(name);
 }
 
@@ -482,6 +507,16 @@ void MainForm::ClearCodeBox()
 void MainForm::NavigatePreview(const QString &path)
 {
     PreviewWindow->load(QUrl::fromLocalFile(path));
+}
+
+void MainForm::DocumentReplaced()
+{
+    m_history.Start(true);
+}
+
+void MainForm::DocumentSaved()
+{
+    m_history.MarkSaved();
 }
 
 QTreeWidgetItem *MainForm::AddNode(const StyleObject &style)
@@ -559,6 +594,25 @@ int MainForm::BlockOf(const QTreeWidgetItem *node)
     return node ? node->data(0, kBlockRole).toInt() : -1;
 }
 
+QTreeWidgetItem *MainForm::NodeOf(const EditHistory::Place &place) const
+{
+    if (place.IsNone())
+        return nullptr;
+    const auto holds = [&place](const QTreeWidgetItem *node) {
+        const int block = BlockOf(node);
+        return place.key.isEmpty() ? block == place.block : block < 0 && NodeKey(node) == place.key;
+    };
+    // Nearly always the selected entry, found without a walk over a long list.
+    if (QTreeWidgetItem *selected = SelectedNode(); selected && holds(selected))
+        return selected;
+    for (int i = 0; i < StyleList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = StyleList->topLevelItem(i);
+        if (holds(node))
+            return node;
+    }
+    return nullptr;
+}
+
 void MainForm::UpdateStyleList()
 {
     const QScopedValueRollback<bool> updating(m_updating, true);
@@ -587,45 +641,38 @@ void MainForm::SelectedNodeChanged()
 
 void MainForm::UpdateSelection()
 {
-    const QScopedValueRollback<bool> updating(m_updating, true);
+    // Typing goes on in a new step once another selection has been made.
+    m_history.EndTyping();
+    {
+        const QScopedValueRollback<bool> updating(m_updating, true);
+        ApplySelection();
+    }
+    UpdateCommands();
+}
+
+void MainForm::ApplySelection()
+{
     QTreeWidgetItem *node = SelectedNode();
     m_currentBlock = BlockOf(node);
     const bool block = m_currentBlock >= 0;
     if (!node) {
         Panel->ShowPage(0);
-        for (int page = 1; page <= 6; ++page)
-            PageButton(page)->setEnabled(false);
         m_state.CurrentStyle = nullptr;
     } else {
         // The keyboard goes on from the selected entry, however it was selected.
         if (StyleList->currentItem() != node)
             StyleList->setCurrentItem(node, 0, QItemSelectionModel::NoUpdate);
-        if (block) {
-            // A block is edited as text only: its own page shows, the property pages stay shut.
-            for (int page = 1; page <= 6; ++page)
-                PageButton(page)->setEnabled(page == 6);
+        // A block is edited as text only: its own page shows, the property pages stay shut. A
+        // style selected after none starts on the first page, another keeps the page showing.
+        if (block)
             Panel->ShowPage(6);
-        } else if (!m_state.CurrentStyle) {
-            for (int page = 1; page <= 6; ++page)
-                PageButton(page)->setEnabled(true);
+        else if (!m_state.CurrentStyle)
             Panel->ShowPage(1);
-        } else {
-            for (int page = 1; page <= 5; ++page)
-                PageButton(page)->setEnabled(true);
-        }
         m_state.CurrentStyle = block ? nullptr : m_state.CurrentStyleSheet->Style(NodeKey(node));
     }
 
-    // The toolbar's style buttons run these same actions.
-    const bool styleCurrent = m_state.CurrentStyle != nullptr;
-    StyleMenu->setEnabled(true);
-    Action(QStringLiteral("NewStyleItem"))->setEnabled(true);
-    Action(QStringLiteral("RenameStyleItem"))->setEnabled(styleCurrent);
-    for (const char *name : {"RemoveStyleItem", "PreviewStyleItem"})
-        Action(QString::fromLatin1(name))->setEnabled(styleCurrent || block);
-
     if (!block) {
-        CodeBox->setPlainText(styleCurrent ? m_state.CurrentStyle->Code() : QString());
+        CodeBox->setPlainText(m_state.CurrentStyle ? m_state.CurrentStyle->Code() : QString());
         LoadEditors();
         PreviewPage::ShowStylePreview(m_state, this);
         return;
@@ -641,28 +688,34 @@ void MainForm::UpdateSelection()
     PreviewPage::ShowStylePreview(m_state, this);
 }
 
-void MainForm::ApplyBlock(const QString &typed)
+bool MainForm::ApplyBlock(const QString &typed, bool report)
 {
     QString text = typed;
     if (m_state.DocumentLineBreaks == LineBreaks::CrLf)
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (!m_state.CurrentStyleSheet->setBlock(m_currentBlock, text)) {
-        m_prompts.Message(tr("This text is not one complete block.  Check that it begins with "
-                             "its heading, that every \"{\" has its \"}\", and that nothing "
-                             "follows the last one."),
-                          Prompts::Icon::Exclamation, Prompts::Buttons::Ok, Title());
-        return;
+    if (!m_history.ReplaceBlock(m_currentBlock, text)) {
+        if (report) {
+            m_prompts.Message(tr("This text is not one complete block.  Check that it begins "
+                                 "with its heading, that every \"{\" has its \"}\", and that "
+                                 "nothing follows the last one."),
+                              Prompts::Icon::Exclamation, Prompts::Buttons::Ok, Title());
+        }
+        return false;
     }
-    m_state.DocumentModified = true;
     // The opening text may have changed: the list is rebuilt and the block selected again.
     const int block = m_currentBlock;
     UpdateStyleList();
-    for (int i = 0; i < StyleList->topLevelItemCount(); ++i) {
-        if (BlockOf(StyleList->topLevelItem(i)) == block) {
-            StyleList->setCurrentItem(StyleList->topLevelItem(i));
-            break;
-        }
-    }
+    if (QTreeWidgetItem *node = NodeOf({QString(), block}))
+        StyleList->setCurrentItem(node);
+    UpdateSelection();
+    return true;
+}
+
+void MainForm::RemoveBlock(int index)
+{
+    m_history.RemoveBlock(index);
+    m_currentBlock = -1;
+    UpdateStyleList();
     UpdateSelection();
 }
 
@@ -684,20 +737,128 @@ void MainForm::StyleToolbarClick(int page)
         LoadEditors();
 }
 
+// ---- The edit path ----
+
+const StyleObject *MainForm::CurrentStyle() const
+{
+    return m_state.CurrentStyle;
+}
+
 void MainForm::UpdateStyle(const QString &cssAttribute, const QString &value, bool wait)
 {
     if (m_updating || !m_state.CurrentStyle)
         return;
-    m_state.CurrentStyle->setStyle(cssAttribute, value); // trims its blanks, removes when empty
-    MarkNode(SelectedNode());
+    // The style trims the value's blanks and removes the attribute for an empty one.
+    const QString key = StyleKey(*m_state.CurrentStyle);
+    m_history.ChangeAttribute(key, cssAttribute, value, wait);
+    MarkNode(NodeOf({key}));
     if (wait)
         PreviewTimer->start();
     else
         PreviewTimerTick();
 }
 
+void MainForm::ReplaceDeclarations(const QString &text)
+{
+    if (!m_state.CurrentStyle)
+        return;
+    const QString key = StyleKey(*m_state.CurrentStyle);
+    m_history.ReplaceDeclarations(key, text);
+    UpdateSelection();
+    MarkNode(NodeOf({key}));
+}
+
+bool MainForm::ReplaceBlock(const QString &text)
+{
+    return m_currentBlock >= 0 && ApplyBlock(text, true);
+}
+
+void MainForm::RenameStyleTo(const QString &key, const QString &selector)
+{
+    m_history.Rename(key, selector);
+}
+
+void MainForm::AddStyle(const QString &selector)
+{
+    m_history.AddStyle(selector, SelectedPlace());
+}
+
+void MainForm::DeleteStyle(const QString &key)
+{
+    m_history.RemoveStyle(key);
+}
+
+EditHistory::Place MainForm::SelectedPlace() const
+{
+    if (m_state.CurrentStyle)
+        return {StyleKey(*m_state.CurrentStyle)};
+    return {QString(), m_currentBlock};
+}
+
+void MainForm::Undo()
+{
+    EndRename();
+    if (Panel->RawCss->RawCssDirty() || !m_history.Stack().canUndo())
+        return;
+    ShowStep(m_history.Undo());
+}
+
+void MainForm::Redo()
+{
+    EndRename();
+    if (Panel->RawCss->RawCssDirty() || !m_history.Stack().canRedo())
+        return;
+    ShowStep(m_history.Redo());
+}
+
+void MainForm::ShowStep(const EditHistory::Shown &shown)
+{
+    using List = EditHistory::Shown::List;
+    {
+        const QScopedValueRollback<bool> updating(m_updating, true);
+        switch (shown.list) {
+        case List::Same:
+            break;
+        case List::StyleAdded:
+            if (const StyleObject *style = m_state.CurrentStyleSheet->Style(shown.key))
+                StyleList->addTopLevelItem(AddNode(*style));
+            break;
+        case List::StyleRemoved:
+            if (QTreeWidgetItem *node = NodeOf({shown.key})) {
+                // The list moves the selection to a neighbour, as when the style was removed.
+                StyleList->setCurrentItem(node);
+                m_markedNodes.remove(node);
+                delete node;
+            }
+            break;
+        case List::StyleRenamed:
+            if (QTreeWidgetItem *node = NodeOf({shown.oldKey}))
+                node->setData(0, kKeyRole, shown.key);
+            break;
+        case List::Blocks:
+            UpdateStyleList();
+            break;
+        }
+        // A style taken out of the stylesheet is current no more; the pages start again.
+        const StyleObject *current = m_state.CurrentStyle;
+        if (current && m_state.CurrentStyleSheet->Style(StyleKey(*current)) != current)
+            m_state.CurrentStyle = nullptr;
+        if (QTreeWidgetItem *node = NodeOf(shown.select))
+            StyleList->setCurrentItem(node);
+    }
+    if (shown.list == List::StyleRenamed)
+        ResortTimerTick();
+    UpdateSelection();
+    if (shown.list == List::Same || shown.list == List::StyleRenamed)
+        MarkNode(NodeOf({shown.key}));
+    if (QTreeWidgetItem *node = SelectedNode())
+        StyleList->scrollToItem(node);
+}
+
 void MainForm::PreviewTimerTick()
 {
+    // The refresh ends a run of typing: the next key starts a new step.
+    m_history.EndTyping();
     PreviewTimer->stop();
     // The selection may have been cleared while the timer ran.
     CodeBox->setPlainText(m_state.CurrentStyle ? m_state.CurrentStyle->Code() : QString());
@@ -718,8 +879,11 @@ void MainForm::ResortTimerTick()
 
 void MainForm::NewStyle()
 {
+    // A name still being typed for the last new style is that style's, before this one comes.
+    EndRename();
     const QString name = m_state.CurrentStyleSheet->UniqueName(QStringLiteral(".NewClass"));
-    QTreeWidgetItem *node = AddNode(*m_state.CurrentStyleSheet->Add(name));
+    AddStyle(name);
+    QTreeWidgetItem *node = AddNode(*m_state.CurrentStyleSheet->Style(name));
     {
         // The pages keep the previous style until the new name is accepted or a node is
         // clicked.
@@ -729,7 +893,6 @@ void MainForm::NewStyle()
         StyleList->setCurrentItem(node);
     }
     StyleList->editItem(node);
-    m_state.DocumentModified = true;
 }
 
 void MainForm::RenameStyle()
@@ -754,6 +917,10 @@ bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
     QString refusal;
     if (name.isEmpty()) {
         refusal = tr("You must give this style a name.");
+    } else if (node && name == NodeKey(node)) {
+        // The name did not change (the edit opened by a second click, F2 or New style, and
+        // ended without typing): nothing happens, and the label keeps its text.
+        return true;
     } else if (m_state.CurrentStyleSheet->Style(name)) {
         refusal = tr("There is already a style in this stylesheet with this name.  You cannot "
                      "have two styles with the same name.  Please choose a different name for "
@@ -763,11 +930,10 @@ bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
             tr("You cannot give this name to a style.  (The selector you typed is invalid.)");
     }
     if (refusal.isEmpty() && node) {
-        if (StyleObject *style = m_state.CurrentStyleSheet->Style(NodeKey(node))) {
-            style->setSelector(name);
+        if (m_state.CurrentStyleSheet->Style(NodeKey(node))) {
+            RenameStyleTo(NodeKey(node), name);
             node->setData(0, kKeyRole, name);
             MarkNode(node);
-            m_state.DocumentModified = true;
             UpdateSelection();
             ResortTimer->start();
             return false;
@@ -789,16 +955,12 @@ void MainForm::RemoveStyle()
                           Prompts::Answer::No) != Prompts::Answer::Yes)
         return;
     if (m_currentBlock >= 0) {
-        m_state.CurrentStyleSheet->RemoveBlock(m_currentBlock);
-        m_currentBlock = -1;
-        UpdateStyleList();
-        UpdateSelection();
-        m_state.DocumentModified = true;
+        RemoveBlock(m_currentBlock);
         return;
     }
-    const QString selector = m_state.CurrentStyle->Selector();
+    const QString selector = StyleKey(*m_state.CurrentStyle);
     m_state.CurrentStyle = nullptr;
-    m_state.CurrentStyleSheet->Remove(selector);
+    DeleteStyle(selector);
     {
         const QScopedValueRollback<bool> updating(m_updating, true);
         for (int i = 0; i < StyleList->topLevelItemCount(); ++i) {
@@ -811,7 +973,6 @@ void MainForm::RemoveStyle()
         }
     }
     UpdateSelection();
-    m_state.DocumentModified = true;
 }
 
 void MainForm::NewFromClipboard()
@@ -819,12 +980,12 @@ void MainForm::NewFromClipboard()
     const QString text = m_desktop.ClipboardText();
     if (text.isEmpty())
         return;
-    EndRename();
-    if (m_documents.QuerySaveChanges())
+    if (!EndPendingEdits() || m_documents.QuerySaveChanges())
         return;
     m_state.DocumentPath.clear();
-    m_state.DocumentModified = true;
     m_documents.ReplaceStyleSheet();
+    // Never read from a file nor written to one: modified from its start on.
+    m_history.Start(false);
     m_documents.UpdateTitle();
     CodeBox->clear();
     m_state.CurrentStyleSheet->setPastedCode(text);
@@ -835,7 +996,7 @@ void MainForm::NewFromClipboard()
     }
     // Words without a rule are no stylesheet: nothing of them is kept.
     m_documents.ReplaceStyleSheet();
-    m_state.DocumentModified = false;
+    m_history.Start(true);
     UpdateStyleList();
     UpdateSelection();
     m_prompts.Message(tr("The clipboard did not contain any CSS style information."),
@@ -852,34 +1013,70 @@ void MainForm::PreviewInBrowser()
 void MainForm::FileToolbarClick(const QString &key)
 {
     // A button by its key, in any letter case; any other key does nothing.
-    for (const FileButton &button : kFileButtons) {
-        if (button.key && key.compare(QLatin1String(button.key), Qt::CaseInsensitive) == 0)
-            Action(QString::fromLatin1(button.menuItem))->trigger();
-    }
+    if (const Command *command = ToolbarCommand(key, Qt::CaseInsensitive))
+        Action(QString::fromLatin1(command->name))->trigger();
 }
 
 void MainForm::FileNewCommand()
 {
-    EndRename();
-    m_documents.NewDocument();
+    if (EndPendingEdits())
+        m_documents.NewDocument();
 }
 
 void MainForm::FileOpenCommand()
 {
-    EndRename();
-    m_documents.OpenDocument(QString());
+    if (EndPendingEdits())
+        m_documents.OpenDocument(QString());
+}
+
+void MainForm::OpenFile(const QString &path)
+{
+    if (EndPendingEdits())
+        m_documents.OpenDocument(path);
 }
 
 void MainForm::FileSaveCommand()
 {
-    EndRename();
-    m_documents.SaveDocument();
+    if (EndPendingEdits())
+        m_documents.SaveDocument();
 }
 
 void MainForm::FileSaveAsCommand()
 {
+    if (EndPendingEdits())
+        m_documents.SaveDocumentAs();
+}
+
+bool MainForm::EndPendingEdits()
+{
     EndRename();
-    m_documents.SaveDocumentAs();
+    RawCssPage *raw = Panel->RawCss;
+    if (!raw->RawCssDirty())
+        return true;
+    const bool style = m_state.CurrentStyle != nullptr;
+    const bool block = m_currentBlock >= 0;
+    const QString text = raw->AllStylesBox->toPlainText();
+    if (style && RawCssPage::IsWholeDeclarations(text)) {
+        raw->Apply();
+        return true;
+    }
+    if (block && ApplyBlock(text, false))
+        return true;
+    // With the selection cleared the edit belongs to nothing that is shown, and the next
+    // style loaded ends it anyway.
+    if (style || block) {
+        if (m_prompts.Message(tr("The text you are editing on the Other page is not complete: a "
+                                 "brace or a comment is left open, or a brace closes too early.  "
+                                 "Do you want to discard it?  Choose No to go back to it."),
+                              Prompts::Icon::Question, Prompts::Buttons::YesNo, Title(),
+                              Prompts::Answer::No) != Prompts::Answer::Yes) {
+            Panel->ShowPage(6);
+            raw->AllStylesBox->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    raw->Discard();
+    return true;
 }
 
 void MainForm::FileExitCommand()
@@ -889,8 +1086,9 @@ void MainForm::FileExitCommand()
 
 void MainForm::FileMenuOpening()
 {
-    Action(QStringLiteral("NewFromClipboardItem"))
-        ->setEnabled(!m_desktop.ClipboardText().isEmpty());
+    // The clipboard tells nobody when it changes: it is read as the menu opens.
+    m_clipboardHasText = !m_desktop.ClipboardText().isEmpty();
+    UpdateCommands();
 }
 
 void MainForm::ShowHelp()
@@ -920,6 +1118,9 @@ void MainForm::ResizeStep()
         return;
     const int w = Client->width();
     const int h = Client->height();
+    // The file toolbar ends where the panel begins; the buttons it cannot show then wait
+    // behind its extension button.
+    FileToolbar->resize(std::min(m_toolbarWidth, w - m_editPanelWidth), FileToolbar->height());
     StyleList->resize(w - m_editPanelWidth - 4, StyleList->height());
     FakeStyleList->resize(StyleList->width(), FakeStyleList->height());
     StyleEditPanel->move(w - m_editPanelWidth, StyleEditPanel->y());
@@ -955,8 +1156,7 @@ void MainForm::changeEvent(QEvent *event)
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
-    EndRename();
-    if (m_documents.QuerySaveChanges()) {
+    if (!EndPendingEdits() || m_documents.QuerySaveChanges()) {
         event->ignore();
         return;
     }
@@ -1003,9 +1203,6 @@ void MainForm::dropEvent(QDropEvent *event)
     // come after that.
     QMetaObject::invokeMethod(
         this,
-        [this, path] {
-            EndRename();
-            m_documents.OpenDocument(path);
-        },
+        [this, path] { OpenFile(path); },
         Qt::QueuedConnection);
 }

@@ -2,8 +2,10 @@
 
 #include "app/DocumentWindow.h"
 #include "ui/editors/StyleWriteBack.h"
+#include "ui/main/EditHistory.h"
 #include "ui/main/StyleNode.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QMainWindow>
 #include <QSet>
@@ -34,6 +36,10 @@ struct AppState;
 // The program's only document window: menus, the file toolbar, the style list, the editor
 // panel, the preview pane and the code view. Controls sit at fixed places in the client area;
 // the resize step moves the ones that follow the window's size.
+//
+// Every change to the document goes through the window's one edit path, the StyleWriteBack
+// it implements, which records each change as one step of the document's history. The menus
+// and the toolbar are made from one command table, and UpdateCommands alone enables them.
 class MainForm : public QMainWindow, public DocumentWindow, public StyleWriteBack
 {
     Q_OBJECT
@@ -48,15 +54,34 @@ public:
     void UpdateStyleList() override;
     void UpdateSelection() override;
     void NavigatePreview(const QString &path) override;
+    void DocumentReplaced() override;
+    void DocumentSaved() override;
     void UpdateMarks() override;
 
-    // StyleWriteBack, the write-back of every editor: stores the trimmed value (empty removes
-    // the attribute), then refreshes the code view and the preview at once, or a second after
-    // the last of a run of typed changes.
+    // StyleWriteBack: the one edit path. Each change is one step of the history; undoing and
+    // redoing it selects the style it changed and shows it again.
+    const StyleObject *CurrentStyle() const override;
     void UpdateStyle(const QString &cssAttribute, const QString &value, bool wait) override;
+    void ReplaceDeclarations(const QString &text) override;
+    bool ReplaceBlock(const QString &text) override;
+    void RenameStyleTo(const QString &key, const QString &selector) override;
+    void AddStyle(const QString &selector) override;
+    void DeleteStyle(const QString &key) override;
 
-    // Commands, as the menus and toolbars run them.
+    // Commands, as the menus and toolbars run them (the command table names them).
     void FileToolbarClick(const QString &key);
+    void FileNewCommand();
+    void FileOpenCommand();
+    void FileSaveCommand();
+    void FileSaveAsCommand();
+    // Opens the document at path, as a dropped or a recent file opens: an open rename and a
+    // pending raw CSS edit end first.
+    void OpenFile(const QString &path);
+    // Reads its tick: a choice for the saves to come, kept in the registry store.
+    void KeepFormattingCommand();
+    void FileExitCommand();
+    void Undo();
+    void Redo();
     void NewStyle();
     void RenameStyle();
     void RemoveStyle();
@@ -65,6 +90,14 @@ public:
     void ShowHelp();
     void ShowAbout();
     void StyleToolbarClick(int page);
+
+    // Enables every command, menu and page button by its rule, from the selection, the pending
+    // raw CSS edit and the history; names the step that Undo and Redo would take.
+    void UpdateCommands();
+    // Ends an open rename and a pending raw CSS edit before the document is saved or left: the
+    // edit is applied when it is whole text, else the user chooses between throwing it away
+    // and going back to it. False when the user goes back: the caller stops.
+    bool EndPendingEdits();
 
     // The end of an in-place rename of a node (the selected one when none is given): true when
     // the name is refused and the label keeps its text.
@@ -102,11 +135,14 @@ public:
     QTimer *PreviewTimer = nullptr;
 
     QMenu *FileMenu = nullptr;
+    QMenu *EditMenu = nullptr;
     QMenu *StyleMenu = nullptr;
     QMenu *HelpMenu = nullptr;
 
     // A menu item or toolbar button by its name ("SaveFileItem", "FileToolbar.Save", ...).
     QAction *Action(const QString &name) const;
+    // The document's history of changes.
+    EditHistory &History() { return m_history; }
     // The page toolbar's button for pages 1 to 6.
     QAction *PageButton(int page) const;
 
@@ -129,33 +165,38 @@ private:
     void CreateEditPanel();
     void SetTabOrder();
     void Load();
-    QAction *AddMenuItem(QMenu *menu, const QString &name, const QString &caption,
-                         const QKeySequence &shortcut, void (MainForm::*command)());
     void FileMenuOpening();
-    void FileNewCommand();
-    void FileOpenCommand();
-    void FileSaveCommand();
-    void FileSaveAsCommand();
-    void FileExitCommand();
     void EndRename();
     void SelectedNodeChanged();
+    // UpdateSelection's work, while the window's own changes to its controls are ignored.
+    void ApplySelection();
     void LoadEditors();
-    void SetStyleCommandsForPendingEdit();
     // The blocks of the stylesheet as list nodes, and the block a node stands for (-1: none).
     QList<QTreeWidgetItem *> BlockNodes() const;
     static int BlockOf(const QTreeWidgetItem *node);
-    void ApplyBlock(const QString &text);
+    // The block's new text, through the history; report tells the user when it is not whole.
+    bool ApplyBlock(const QString &text, bool report);
+    void RemoveBlock(int index);
     QTreeWidgetItem *AddNode(const StyleObject &style);
     // Shows whether the entry was changed since the last save: a dot on its picture, and
     // "modified" for screen readers.
     void SetMark(QTreeWidgetItem *node, bool marked) const;
     void MarkNode(QTreeWidgetItem *node);
-    void KeepFormattingCommand();
+    // The node of a style by its key, or of a block by its index; none when there is none.
+    QTreeWidgetItem *NodeOf(const EditHistory::Place &place) const;
+    // The style or block selected, as the history names it.
+    EditHistory::Place SelectedPlace() const;
+    // The list and the pages after a step was undone or redone.
+    void ShowStep(const EditHistory::Shown &shown);
 
     AppState &m_state;
     Prompts &m_prompts;
     Desktop &m_desktop;
     Documents &m_documents;
+    EditHistory m_history;
+    // The menus and the commands' actions by their names.
+    QHash<QString, QMenu *> m_menus;
+    QHash<QString, QAction *> m_actions;
     StyleListDelegate *m_listDelegate = nullptr;
     StyleNode::Look m_look; // what every entry of the style list shows alike
     // The entries that show the mark of a change since the last save.
@@ -163,6 +204,10 @@ private:
     int m_currentBlock = -1; // the block selected in the list, when a block is
     QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down
     bool m_updating = false;
+    // Whether the clipboard held text when the File menu last opened; before it first opens,
+    // New from clipboard is offered, and finds out for itself.
+    bool m_clipboardHasText = true;
+    int m_toolbarWidth = 0; // the file toolbar's width with every button showing
     int m_editPanelWidth = 0;
     int m_editPanelBottom = 0;
 };

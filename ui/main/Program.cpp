@@ -28,7 +28,10 @@ void Program::Main(const QString &arguments, const QString &programFolder,
     Window = std::make_unique<MainForm>(State, m_prompts, m_desktop, DocumentOperations);
     DocumentOperations.setWindow(Window.get());
     Placement = new WindowPlacement(Window.get());
-    Recent = new RecentFiles(Window->FileMenu, DocumentOperations, Window.get());
+    MainForm *window = Window.get();
+    Recent = new RecentFiles(
+        Window->FileMenu, DocumentOperations,
+        [window](const QString &path) { window->OpenFile(path); }, window);
     DocumentOperations.NewDocument();
     const QString path = Startup::CommandLinePath(arguments, QDir::currentPath());
     if (!path.isEmpty())

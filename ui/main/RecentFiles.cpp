@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include <utility>
+
 namespace {
 
 QString ValueName(int index)
@@ -17,8 +19,8 @@ QString ValueName(int index)
 
 } // namespace
 
-RecentFiles::RecentFiles(QMenu *fileMenu, Documents &documents, QObject *parent)
-    : QObject(parent), m_documents(documents), m_paths(Load())
+RecentFiles::RecentFiles(QMenu *fileMenu, Documents &documents, Open open, QObject *parent)
+    : QObject(parent), m_open(std::move(open)), m_paths(Load())
 {
     m_menu = new QMenu(tr("Recent &Files"), fileMenu);
     m_menu->setObjectName(QStringLiteral("RecentFilesMenu"));
@@ -112,7 +114,7 @@ void RecentFiles::Rebuild()
         const bool there = QFileInfo(path).isFile();
         item->setEnabled(there);
         missing = missing || !there;
-        connect(item, &QAction::triggered, this, [this, path] { m_documents.OpenDocument(path); });
+        connect(item, &QAction::triggered, this, [this, path] { m_open(path); });
     }
     if (m_paths.isEmpty()) {
         QAction *none = m_menu->addAction(tr("(none)"));

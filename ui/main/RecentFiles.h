@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class Documents;
 class QAction;
 class QMenu;
@@ -18,10 +20,14 @@ class RecentFiles : public QObject
 public:
     static constexpr int kMaximum = 8;
 
+    // Opens the document at a path: the window's own open, which first ends what is being
+    // edited, as every other way of opening does.
+    using Open = std::function<void(const QString &path)>;
+
     // Adds the submenu to fileMenu before the action named "FileDiv1" (the line above Exit),
-    // or at the end; its items open documents through documents, which in turn tells this list
-    // of every file opened or saved.
-    RecentFiles(QMenu *fileMenu, Documents &documents, QObject *parent = nullptr);
+    // or at the end; its items open documents through open, and documents tells this list of
+    // every file opened or saved.
+    RecentFiles(QMenu *fileMenu, Documents &documents, Open open, QObject *parent = nullptr);
 
     QMenu *Menu() const { return m_menu; }
     QStringList Paths() const { return m_paths; }
@@ -38,7 +44,7 @@ public:
 private:
     void Rebuild();
 
-    Documents &m_documents;
+    Open m_open;
     QMenu *m_menu = nullptr;
     QStringList m_paths;
 };

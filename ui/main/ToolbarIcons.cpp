@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 #include <functional>
@@ -41,6 +42,25 @@ void Letter(QPainter &p, const QString &text, const QColor &color, int pixelSize
     p.setFont(font);
     p.setPen(color);
     p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
+}
+
+// A curved arrow that turns back to the left; mirrored, to the right.
+void TurningArrow(QPainter &p, bool mirrored)
+{
+    if (mirrored) {
+        p.translate(16, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath bow;
+    bow.moveTo(13.5, 13.5);
+    bow.cubicTo(13.5, 6.5, 9.5, 4.5, 5, 5.5);
+    p.setPen(QPen(kBlue, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bow);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    const QPointF head[] = {{1, 6}, {6.5, 1.5}, {7, 10}};
+    p.drawPolygon(head, 3);
 }
 
 void Plus(QPainter &p)
@@ -121,6 +141,8 @@ const std::map<QString, Painter> &Painters()
              Page(p);
              Plus(p);
          }},
+        {QStringLiteral("Undo"), [](QPainter &p) { TurningArrow(p, false); }},
+        {QStringLiteral("Redo"), [](QPainter &p) { TurningArrow(p, true); }},
         {QStringLiteral("RemoveStyle"),
          [](QPainter &p) {
              p.setPen(QPen(kRed, 2.5));

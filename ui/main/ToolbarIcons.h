@@ -4,8 +4,9 @@
 #include <QString>
 
 // The 16 x 16 pictures of the toolbars and the style list, drawn by the program: "Text", "Box",
-// "Background", "Position", "Misc", "Other", "TovelPalette", "New", "Open", "Save", "NewStyle",
-// "RemoveStyle", "Preview", "Help", "Style" and "Block". An unknown key gives an empty icon.
+// "Background", "Position", "Misc", "Other", "TovelPalette", "New", "Open", "Save", "Undo",
+// "Redo", "NewStyle", "RemoveStyle", "Preview", "Help", "Style" and "Block". An unknown key
+// gives an empty icon.
 namespace ToolbarIcons {
 
 QIcon Icon(const QString &key);

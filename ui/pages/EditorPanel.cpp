@@ -1,6 +1,5 @@
 #include "ui/pages/EditorPanel.h"
 
-#include "app/AppState.h"
 #include "model/StyleObject.h"
 #include "ui/editors/CSSBorder.h"
 #include "ui/editors/CSSCheck.h"
@@ -64,10 +63,10 @@ QString Spoken(QString text)
 
 } // namespace
 
-EditorPanel::EditorPanel(AppState &state, StyleWriteBack &writeBack, Desktop &desktop,
+EditorPanel::EditorPanel(StyleWriteBack &writeBack, Desktop &desktop,
                          ColorArea::ColorChooser chooseColor, const std::function<QIcon(const QString &)> &icon,
                          QWidget *parent)
-    : QFrame(parent), m_writeBack(writeBack), m_state(state)
+    : QFrame(parent), m_writeBack(writeBack)
 {
     setFrameShape(QFrame::NoFrame);
 
@@ -82,7 +81,7 @@ EditorPanel::EditorPanel(AppState &state, StyleWriteBack &writeBack, Desktop &de
     StyleDivider->setFrameShadow(QFrame::Sunken);
     StyleDivider->setGeometry(-3, 40, 280, 2);
 
-    CreatePages(state, writeBack);
+    CreatePages(writeBack);
 
     // After the pages: they fill their background down to the area's etched line, which
     // must stay on top of them.
@@ -133,7 +132,7 @@ void EditorPanel::CreatePageButtons(const std::function<QIcon(const QString &)> 
     }
 }
 
-void EditorPanel::CreatePages(AppState &state, StyleWriteBack &writeBack)
+void EditorPanel::CreatePages(StyleWriteBack &writeBack)
 {
     for (int page = 0; page < PageCount; ++page) {
         PropertyFrame[page] = new QFrame(this);
@@ -151,7 +150,7 @@ void EditorPanel::CreatePages(AppState &state, StyleWriteBack &writeBack)
         PropertyEditor *editor = nullptr;
         switch (row.kind) {
         case Kind::Text: {
-            auto *text = new CSSText(state, writeBack, frame);
+            auto *text = new CSSText(writeBack, frame);
             text->setIndent(row.indent);
             text->setList(QString::fromLatin1(row.list));
             text->setToolTipText(Tr(row.tooltip));
@@ -160,10 +159,10 @@ void EditorPanel::CreatePages(AppState &state, StyleWriteBack &writeBack)
             break;
         }
         case Kind::Color:
-            editor = StyleColor[size_t(row.index)] = new CSSColor(state, writeBack, frame);
+            editor = StyleColor[size_t(row.index)] = new CSSColor(writeBack, frame);
             break;
         case Kind::Check: {
-            auto *check = new CSSCheck(state, writeBack, frame);
+            auto *check = new CSSCheck(writeBack, frame);
             check->setTrueValue(QString::fromLatin1(row.trueValue));
             check->setFalseValue(QString::fromLatin1(row.falseValue));
             check->setIcon(EditorIcons::Picture(QString::fromLatin1(row.icon)));
@@ -172,19 +171,17 @@ void EditorPanel::CreatePages(AppState &state, StyleWriteBack &writeBack)
             break;
         }
         case Kind::Position:
-            editor = StylePosition[size_t(row.index)] = new CSSPosition(state, writeBack, frame);
+            editor = StylePosition[size_t(row.index)] = new CSSPosition(writeBack, frame);
             break;
         }
         editor->setAttributeName(QString::fromLatin1(row.attribute));
         if (*row.caption)
             editor->setCaption(Tr(row.caption));
         editor->setGeometry(row.place);
-        connect(editor, &PropertyEditor::Change, this, &EditorPanel::Edited);
     }
 
-    StyleBorder = new CSSBorder(state, writeBack, PropertyFrame[1]);
+    StyleBorder = new CSSBorder(writeBack, PropertyFrame[1]);
     StyleBorder->setGeometry(0, 0, 264, 161);
-    connect(StyleBorder, &CSSBorder::Change, this, &EditorPanel::Edited);
 
     for (const PageTable::Label &row : PageTable::Labels()) {
         auto *label = new QLabel(Tr(row.text), PropertyFrame[size_t(row.page - 1)]);
@@ -216,7 +213,7 @@ void EditorPanel::CreatePages(AppState &state, StyleWriteBack &writeBack)
 
     CreateAlignment();
 
-    RawCss = new RawCssPage(state, PropertyFrame[5]);
+    RawCss = new RawCssPage(writeBack, PropertyFrame[5]);
     RawCss->move(0, 0);
 }
 
@@ -274,7 +271,8 @@ void EditorPanel::ShowPage(int page)
 
 void EditorPanel::LoadEditors()
 {
-    if (!m_state.CurrentStyle)
+    const StyleObject *style = m_writeBack.CurrentStyle();
+    if (!style)
         return;
     const QScopedValueRollback<bool> loading(m_loading, true);
     for (CSSCheck *check : StyleCheck)
@@ -291,7 +289,7 @@ void EditorPanel::LoadEditors()
     // A style without text-align shows the first alignment pressed and the box clear; a value
     // that is none of the four tags (letter case counts) shows none pressed and the box ticked.
     m_alignmentIndex = 0;
-    const QString alignment = m_state.CurrentStyle->Style(u"text-align");
+    const QString alignment = style->Style(u"text-align");
     for (size_t i = 0; i < JustifyCheck.size(); ++i) {
         const QString tag = JustifyCheck[i]->property("Tag").toString();
         JustifyCheck[i]->setValue(tag == alignment || (i == 0 && alignment.isEmpty()));
@@ -330,5 +328,4 @@ void EditorPanel::WriteAlignment(bool aligned)
 {
     const QString tag = JustifyCheck[size_t(m_alignmentIndex)]->property("Tag").toString();
     m_writeBack.UpdateStyle(QStringLiteral("text-align"), aligned ? tag : QString(), false);
-    Q_EMIT Edited();
 }

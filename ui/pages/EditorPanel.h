@@ -26,12 +26,11 @@ class RawCssPage;
 class StyleWriteBack;
 class TovelDivider;
 class WelcomePanel;
-struct AppState;
 
 // The right-hand panel of the main window (StyleEditPanel): the six page buttons, the six property pages built
 // from the page table, the welcome note beneath them, the raw CSS page and the colour area.
-// The window decides what is shown (it keeps the selection and the write-back); the panel
-// loads its editors, switches pages and reports the user's edits.
+// The window decides what is shown (it keeps the selection and the write-back, through which
+// every edit of the panel goes); the panel loads its editors and switches pages.
 class EditorPanel : public QFrame
 {
     Q_OBJECT
@@ -40,7 +39,7 @@ public:
     static constexpr int PageCount = 6;
 
     // icon gives the pictures of the page buttons and the palette button by their keys.
-    EditorPanel(AppState &state, StyleWriteBack &writeBack, Desktop &desktop,
+    EditorPanel(StyleWriteBack &writeBack, Desktop &desktop,
                 ColorArea::ColorChooser chooseColor,
                 const std::function<QIcon(const QString &)> &icon, QWidget *parent = nullptr);
     ~EditorPanel() override;
@@ -77,14 +76,12 @@ public:
 Q_SIGNALS:
     // A page button was pressed by the user (its page is showing already).
     void PageChosen(int page);
-    // The user changed the current style through an editor or the alignment controls.
-    void Edited();
     // A "More Info..." link was clicked; the window shows the message.
     void InfoRequested(const QString &message);
 
 private:
     void CreatePageButtons(const std::function<QIcon(const QString &)> &icon);
-    void CreatePages(AppState &state, StyleWriteBack &writeBack);
+    void CreatePages(StyleWriteBack &writeBack);
     void CreateAlignment();
     void AlignmentClick(int index);
     void TextJustifyClick();
@@ -92,7 +89,6 @@ private:
     void WriteAlignment(bool aligned);
 
     StyleWriteBack &m_writeBack;
-    AppState &m_state;
     QActionGroup *m_pageGroup = nullptr;
     int m_alignmentIndex = 0;
     bool m_loading = false; // the panel sets its own controls

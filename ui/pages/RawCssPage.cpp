@@ -1,7 +1,8 @@
 #include "ui/pages/RawCssPage.h"
 
-#include "app/AppState.h"
+#include "model/CssScan.h"
 #include "model/StyleObject.h"
+#include "ui/editors/StyleWriteBack.h"
 #include "ui/widgets/TextDrops.h"
 
 #include <QDragEnterEvent>
@@ -22,7 +23,8 @@ QFont BoxFont()
 
 } // namespace
 
-RawCssPage::RawCssPage(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
+RawCssPage::RawCssPage(StyleWriteBack &writeBack, QWidget *parent)
+    : QWidget(parent), m_writeBack(writeBack)
 {
     setObjectName(QStringLiteral("RawCssPage"));
     resize(265, 161);
@@ -49,14 +51,14 @@ RawCssPage::RawCssPage(AppState &state, QWidget *parent) : QWidget(parent), m_st
     UpdateAllStylesButton->setToolTip(tr("Updates the style based on the new CSS code."));
     UpdateAllStylesButton->setAccessibleDescription(UpdateAllStylesButton->toolTip());
     UpdateAllStylesButton->setDefault(true);
-    connect(UpdateAllStylesButton, &QPushButton::clicked, this, &RawCssPage::UpdateClick);
+    connect(UpdateAllStylesButton, &QPushButton::clicked, this, &RawCssPage::Apply);
 
     CancelAllStylesButton = new QPushButton(tr("&Cancel"), this);
     CancelAllStylesButton->setObjectName(QStringLiteral("CancelAllStylesButton"));
     CancelAllStylesButton->setGeometry(174, 133, 89, 25);
     CancelAllStylesButton->setToolTip(tr("Cancels manual changes to this style."));
     CancelAllStylesButton->setAccessibleDescription(CancelAllStylesButton->toolTip());
-    connect(CancelAllStylesButton, &QPushButton::clicked, this, &RawCssPage::CancelClick);
+    connect(CancelAllStylesButton, &QPushButton::clicked, this, &RawCssPage::Discard);
 
     // A button with the focus takes Enter itself, as in a dialog.
     for (QPushButton *button : {UpdateAllStylesButton, CancelAllStylesButton}) {
@@ -76,9 +78,26 @@ QString RawCssPage::DeclarationText(const StyleObject &style)
     return code.mid(start, code.size() - start - 3);
 }
 
+bool RawCssPage::IsWholeDeclarations(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype after = CssScan::SkipAtom(text, i);
+        if (after < 0)
+            return false; // a comment that never ends
+        if (after != i) {
+            i = after;
+            continue;
+        }
+        if (text[i] == u'{' || text[i] == u'}')
+            return false;
+        ++i;
+    }
+    return true;
+}
+
 void RawCssPage::Load()
 {
-    const StyleObject *style = m_state.CurrentStyle;
+    const StyleObject *style = m_writeBack.CurrentStyle();
     if (!style)
         return;
     m_block = false;
@@ -116,22 +135,23 @@ void RawCssPage::LoadBlock(const QString &text)
     setRawCssDirty(false);
 }
 
-void RawCssPage::UpdateClick()
+void RawCssPage::Apply()
 {
+    const QString text = AllStylesBox->toPlainText();
+    // The window loads the page again when it takes the block's text, and tells the user why
+    // when it does not.
     if (m_block) {
-        Q_EMIT BlockApplied(AllStylesBox->toPlainText());
+        m_writeBack.ReplaceBlock(text);
         return;
     }
-    StyleObject *style = m_state.CurrentStyle;
-    if (!style)
+    if (!m_writeBack.CurrentStyle())
         return;
-    const QString text = AllStylesBox->toPlainText();
-    style->setDeclarations(text);
+    m_writeBack.ReplaceDeclarations(text);
     Load();
     Q_EMIT Applied(text);
 }
 
-void RawCssPage::CancelClick()
+void RawCssPage::Discard()
 {
     if (!m_block)
         Load();
