@@ -141,6 +141,7 @@ private Q_SLOTS:
     void renameInPlaceAndResort();
     void removeAsksAndMovesTheSelection();
     void keepFormattingIsRememberedAndChangesAreMarked();
+    void rulesInsideBlocksAreEditedInPlace();
     void newFromClipboard();
     void previewWaitsForAPauseInTyping();
     void dropsOpenExactlyOneFile_data();
@@ -673,6 +674,84 @@ void TestMainForm::keepFormattingIsRememberedAndChangesAreMarked()
     Window().FileToolbarClick(QStringLiteral("Save"));
     QCOMPARE(ReadBytes(m_temp->filePath("doc.css")),
              QByteArray(".a  {\ncolor:\tred;\n}\n\n.b  {\ntop:\t0;\n}\n\n.b  {\ncolor:\tblue;\nleft:\t0;\n}\n"));
+}
+
+void TestMainForm::rulesInsideBlocksAreEditedInPlace()
+{
+    Start();
+    const QByteArray text = "p { top: 0 }\n"
+                            "@media (min-width: 768px) {\n"
+                            "  .nav { float: left }\n"
+                            "  @supports (display: grid) {\n"
+                            "    .grid { display: grid }\n"
+                            "  }\n"
+                            "}\n"
+                            "@keyframes spin { from { top: 0 } }\n";
+    OpenText(text);
+    MainForm &w = Window();
+    QVERIFY(w.StyleList->rootIsDecorated());
+    QTreeWidgetItem *media =
+        w.StyleList->findItems("@media (min-width: 768px)", Qt::MatchExactly).constFirst();
+    QTreeWidgetItem *frames = w.StyleList->findItems("@keyframes spin", Qt::MatchExactly).constFirst();
+    QCOMPARE(media->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    QCOMPARE(frames->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    QCOMPARE(media->childCount(), 0); // made when first opened
+    media->setExpanded(true);
+    QStringList children;
+    for (int i = 0; i < media->childCount(); ++i)
+        children.append(media->child(i)->text(0));
+    QCOMPARE(children, (QStringList{".nav", "@supports (display: grid)"}));
+    QTreeWidgetItem *supports = media->child(1);
+    QCOMPARE(supports->childCount(), 1);
+    QTreeWidgetItem *grid = supports->child(0);
+
+    // A rule two deep is edited through the pages as a style, under both conditions.
+    w.StyleList->setCurrentItem(grid);
+    QVERIFY(State().CurrentStyle);
+    QCOMPARE(State().CurrentStyle->Style(u"display"), QStringLiteral("grid"));
+    QCOMPARE(State().CurrentCondition,
+             QStringLiteral("@media (min-width: 768px) and @supports (display: grid)"));
+    QVERIFY(w.PageButton(1)->isEnabled());
+    w.UpdateStyle(QStringLiteral("gap"), QStringLiteral("1em"), false);
+    const QString block = QString::fromUtf8(text).section('\n', 1, 6);
+    QCOMPARE(State().CurrentStyleSheet->Blocks().value(0),
+             QString(block).replace(".grid { display: grid }",
+                                    ".grid  {\n    display:\tgrid;\n    gap:\t1em;\n    }"));
+    QVERIFY(w.CodeBox->toPlainText().contains("gap"));
+    QCOMPARE(media->data(0, Qt::AccessibleDescriptionRole).toString(), QStringLiteral("modified"));
+
+    // Undo puts the block's text back and keeps the rule selected.
+    w.Action(QStringLiteral("UndoItem"))->trigger();
+    QCOMPARE(State().CurrentStyleSheet->Blocks().value(0), block);
+    QVERIFY(w.SelectedNode());
+    QCOMPARE(w.SelectedNode()->text(0), QStringLiteral(".grid"));
+    QCOMPARE(State().CurrentStyle->Style(u"gap"), QString());
+    w.Action(QStringLiteral("RedoItem"))->trigger();
+    QCOMPARE(State().CurrentStyle->Style(u"gap"), QStringLiteral("1em"));
+
+    // A rename changes the selector in the block alone; the name of a top-level style is no
+    // clash inside a block.
+    QCOMPARE(w.AfterLabelEdit(QStringLiteral("p"), w.SelectedNode()), false);
+    QVERIFY(State().CurrentStyleSheet->Blocks().value(0).contains("    p  {\n"));
+    QCOMPARE(State().CurrentStyleSheet->Style(QStringLiteral("p"))->Style(u"top"), QStringLiteral("0"));
+
+    // New Style with a rule inside the block selected adds to its group.
+    w.NewStyle();
+    QCOMPARE(w.SelectedNode()->parent()->text(0), QStringLiteral("@supports (display: grid)"));
+    QVERIFY(State().CurrentStyleSheet->Blocks().value(0).contains("    .NewClass1  {\n    }\n  }"));
+    QCOMPARE(w.AfterLabelEdit(QStringLiteral(".cell"), w.SelectedNode()), false);
+
+    // Remove Style takes the rule out of the block.
+    m_prompts.answers = {Answer::Yes};
+    w.RemoveStyle();
+    QVERIFY(!State().CurrentStyleSheet->Blocks().value(0).contains(".cell"));
+    QCOMPARE(w.SelectedNode(), media);
+
+    // Saved, the file changes in the block's edited lines only.
+    w.FileToolbarClick(QStringLiteral("Save"));
+    QVERIFY(QString::fromUtf8(ReadBytes(m_temp->filePath("doc.css")))
+                .contains(QString(block).replace(
+                    ".grid { display: grid }", "p  {\n    display:\tgrid;\n    gap:\t1em;\n    }")));
 }
 
 void TestMainForm::removeAsksAndMovesTheSelection()

@@ -64,8 +64,8 @@ public:
 
     bool mergeWith(const QUndoCommand *other) override
     {
-        const auto *next = static_cast<const DeclarationsStep *>(other);
-        if (!next->m_continues || next->m_key != m_key || next->m_attribute != m_attribute)
+        const auto *next = dynamic_cast<const DeclarationsStep *>(other);
+        if (!next || !next->m_continues || next->m_key != m_key || next->m_attribute != m_attribute)
             return false;
         m_after = next->m_after;
         // Typed back to what it was: the step goes.
@@ -234,6 +234,46 @@ private:
     StyleSheetObject::TakenBlock m_taken;
 };
 
+// A change inside a block: the block's text before and after, and the rule to show.
+class InnerStep : public Step
+{
+public:
+    InnerStep(AppState &state, const QString &text, int block, int inner, QString attribute,
+              QString before, QString after, bool typing, bool continues)
+        : Step(state, text), m_block(block), m_inner(inner), m_attribute(std::move(attribute)),
+          m_before(std::move(before)), m_after(std::move(after)), m_typing(typing),
+          m_continues(continues)
+    {
+    }
+
+    int id() const override { return m_typing ? kTypingId : -1; }
+
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = dynamic_cast<const InnerStep *>(other);
+        if (!next || !next->m_continues || next->m_block != m_block || next->m_inner != m_inner ||
+            next->m_attribute != m_attribute)
+            return false;
+        m_after = next->m_after;
+        setObsolete(m_after == m_before);
+        return true;
+    }
+
+    Shown Showing(bool) const override { return {List::Inner, {}, {}, {{}, m_block, m_inner}}; }
+
+protected:
+    void Apply(bool forward) override { Sheet().setBlock(m_block, forward ? m_after : m_before); }
+
+private:
+    int m_block;
+    int m_inner;
+    QString m_attribute;
+    QString m_before;
+    QString m_after;
+    bool m_typing;
+    bool m_continues;
+};
+
 } // namespace
 
 EditHistory::EditHistory(AppState &state, QObject *parent) : QObject(parent), m_state(state)
@@ -394,4 +434,77 @@ void EditHistory::MarkSaved()
 {
     EndTyping();
     m_stack.setClean();
+}
+
+template <typename Change>
+void EditHistory::RecordInner(const QString &name, int block, int inner, const QString &attribute,
+                              bool typing, Change change)
+{
+    StyleSheetObject &sheet = *m_state.CurrentStyleSheet;
+    const QString before = sheet.Blocks().value(block);
+    const int shown = change(sheet);
+    const QString after = sheet.Blocks().value(block);
+    const bool continues = typing && m_typingAt >= 0 && m_typingAt == m_stack.index();
+    if (before == after && !continues) {
+        if (!typing)
+            EndTyping();
+        return;
+    }
+    if (!typing)
+        EndTyping();
+    Record(new InnerStep(m_state, name, block, shown, attribute, before, after, typing, continues),
+           typing);
+}
+
+void EditHistory::ChangeInner(int block, int inner, const QString &cssAttribute,
+                              const QString &value, bool typing)
+{
+    RecordInner(tr("Change %1").arg(cssAttribute), block, inner, cssAttribute, typing,
+                [&](StyleSheetObject &sheet) {
+                    if (StyleObject *style = sheet.InnerStyle(block, inner)) {
+                        style->setStyle(cssAttribute, value);
+                        sheet.WriteInner(style);
+                    }
+                    return inner;
+                });
+}
+
+void EditHistory::ReplaceInnerDeclarations(int block, int inner, const QString &text)
+{
+    RecordInner(tr("Apply CSS"), block, inner, QString(), false, [&](StyleSheetObject &sheet) {
+        if (StyleObject *style = sheet.InnerStyle(block, inner)) {
+            style->setDeclarations(text);
+            sheet.WriteInner(style);
+        }
+        return inner;
+    });
+}
+
+void EditHistory::RenameInner(int block, int inner, const QString &selector)
+{
+    RecordInner(tr("Rename Style"), block, inner, QString(), false, [&](StyleSheetObject &sheet) {
+        if (StyleObject *style = sheet.InnerStyle(block, inner)) {
+            style->setSelector(selector);
+            sheet.WriteInner(style);
+        }
+        return inner;
+    });
+}
+
+int EditHistory::AddInner(int block, int parent, const QString &selector)
+{
+    int added = -1;
+    RecordInner(tr("New Style"), block, -1, QString(), false, [&](StyleSheetObject &sheet) {
+        added = sheet.AddInner(block, parent, selector);
+        return added;
+    });
+    return added;
+}
+
+void EditHistory::RemoveInner(int block, int inner)
+{
+    RecordInner(tr("Remove Style"), block, inner, QString(), false, [&](StyleSheetObject &sheet) {
+        sheet.RemoveInner(block, inner);
+        return -1;
+    });
 }

@@ -23,11 +23,13 @@ class EditHistory : public QObject
     Q_OBJECT
 
 public:
-    // A style by its key, or a block by its index; neither for none.
+    // A style by its key, a block by its index, or a rule inside a block by the block's index
+    // and its own among the block's rules; none of them for none.
     struct Place
     {
         QString key;
         int block = -1;
+        int inner = -1;
 
         bool IsNone() const { return key.isEmpty() && block < 0; }
     };
@@ -36,7 +38,8 @@ public:
     // what becomes selected (with none, whatever the list selects once the change is made).
     struct Shown
     {
-        enum class List { Same, StyleAdded, StyleRemoved, StyleRenamed, Blocks };
+        // Inner: the rules of the block at select.block changed, in number or in text.
+        enum class List { Same, StyleAdded, StyleRemoved, StyleRenamed, Blocks, Inner };
         List list = List::Same;
         QString key;    // the style added, removed or renamed, under its key as it stands now
         QString oldKey; // the key a renamed style had
@@ -61,6 +64,17 @@ public:
     bool ReplaceBlock(int index, const QString &text);
     void RemoveBlock(int index);
 
+    // Changes of a rule inside a block, each written into the block's text and recorded as the
+    // block's text before and after. The rule's style stays the same object, but for AddInner
+    // and RemoveInner, after which the block's rules are read again.
+    void ChangeInner(int block, int inner, const QString &cssAttribute, const QString &value,
+                     bool typing);
+    void ReplaceInnerDeclarations(int block, int inner, const QString &text);
+    void RenameInner(int block, int inner, const QString &selector);
+    // The index of the new rule, -1 when it could not be added.
+    int AddInner(int block, int parent, const QString &selector);
+    void RemoveInner(int block, int inner);
+
     // The typing step that is open takes no more keys.
     void EndTyping();
 
@@ -76,6 +90,11 @@ public:
 
 private:
     void Record(QUndoCommand *step, bool typing);
+    // Makes a change to the block's text and records it; attribute and typing join typed
+    // changes of one attribute of one rule.
+    template <typename Change>
+    void RecordInner(const QString &name, int block, int inner, const QString &attribute,
+                     bool typing, Change change);
     void FollowHistory();
 
     AppState &m_state;

@@ -13,6 +13,7 @@
 #include "ui/main/ProgramIcon.h"
 #include "ui/main/StyleListDelegate.h"
 #include "ui/main/StyleNode.h"
+#include "model/InnerRules.h"
 #include "ui/main/ToolbarIcons.h"
 #include "ui/pages/EditorPanel.h"
 #include "ui/pages/RawCssPage.h"
@@ -37,6 +38,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -193,6 +195,7 @@ void MainForm::CreateControls()
     StyleList->setGeometry(0, 26, 177, 254);
     StyleList->setHeaderHidden(true);
     StyleList->setRootIsDecorated(false);
+    StyleList->setIndentation(12);
     StyleList->setColumnCount(1);
     StyleList->setSelectionMode(QAbstractItemView::SingleSelection);
     StyleList->setEditTriggers(QAbstractItemView::SelectedClicked |
@@ -215,6 +218,11 @@ void MainForm::CreateControls()
     connect(StyleList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) {
         if (node == m_nodeAtPress && !m_updating)
             UpdateSelection();
+    });
+    // A block's rules become entries when it is first opened.
+    connect(StyleList, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *node) {
+        if (!node->parent() && node->childCount() == 0)
+            FillInner(node);
     });
 
     CreateEditPanel();
@@ -542,7 +550,8 @@ void MainForm::SetMark(QTreeWidgetItem *node, bool marked) const
 
 void MainForm::MarkNode(QTreeWidgetItem *node)
 {
-    if (!node)
+    // A rule inside a block changes its block, which shows the mark.
+    if (!node || InnerOf(node) >= 0)
         return;
     const int block = BlockOf(node);
     if (block >= 0) {
@@ -581,7 +590,10 @@ QList<QTreeWidgetItem *> MainForm::BlockNodes() const
         const int repeat = ++seen[opening];
         const QString label =
             repeat == 1 ? opening : opening + QStringLiteral(" (%1)").arg(repeat);
-        auto *node = new StyleNode(label, int(i), m_look);
+        auto *node = new StyleNode(label, int(i), m_look, -1, true, opening);
+        // Rules inside it show when it is opened, made then.
+        if (InnerRules::HasRules(blocks[i]))
+            node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         if (m_state.CurrentStyleSheet->BlockModified(int(i)))
             SetMark(node, true);
         nodes.append(node);
@@ -591,13 +603,87 @@ QList<QTreeWidgetItem *> MainForm::BlockNodes() const
 
 int MainForm::BlockOf(const QTreeWidgetItem *node)
 {
-    return node ? node->data(0, kBlockRole).toInt() : -1;
+    return node && InnerOf(node) < 0 ? node->data(0, kBlockRole).toInt() : -1;
+}
+
+int MainForm::InnerOf(const QTreeWidgetItem *node)
+{
+    return node ? node->data(0, StyleNode::InnerRole).toInt() : -1;
+}
+
+QTreeWidgetItem *MainForm::BlockNode(int block) const
+{
+    if (block < 0)
+        return nullptr;
+    for (int i = 0; i < StyleList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = StyleList->topLevelItem(i);
+        if (BlockOf(node) == block)
+            return node;
+    }
+    return nullptr;
+}
+
+void MainForm::FillInner(QTreeWidgetItem *blockNode)
+{
+    const int block = BlockOf(blockNode);
+    const std::vector<InnerRules::Rule> rules = m_state.CurrentStyleSheet->InnerRulesOf(block);
+    std::vector<QTreeWidgetItem *> made;
+    made.reserve(rules.size());
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const InnerRules::Rule &rule = rules[i];
+        auto *node = new StyleNode(rule.label, block, m_look, int(i), rule.group || rule.nests);
+        QTreeWidgetItem *parent = rule.parent < 0 ? blockNode : made[size_t(rule.parent)];
+        parent->addChild(node);
+        made.push_back(node);
+    }
+}
+
+void MainForm::RefillInner(int block)
+{
+    QTreeWidgetItem *blockNode = BlockNode(block);
+    if (!blockNode)
+        return;
+    const QScopedValueRollback<bool> updating(m_updating, true);
+    // The rules are read again from the block's new text; what was open stays open.
+    QSet<int> open;
+    for (QTreeWidgetItemIterator it(blockNode); *it && (*it == blockNode || (*it)->parent()); ++it) {
+        if ((*it)->isExpanded() && InnerOf(*it) >= 0)
+            open.insert(InnerOf(*it));
+    }
+    const bool wasOpen = blockNode->isExpanded();
+    for (QTreeWidgetItem *child : blockNode->takeChildren())
+        delete child;
+    FillInner(blockNode);
+    blockNode->setExpanded(wasOpen);
+    for (QTreeWidgetItemIterator it(blockNode); *it && (*it == blockNode || (*it)->parent()); ++it) {
+        if (open.contains(InnerOf(*it)))
+            (*it)->setExpanded(true);
+    }
+    MarkNode(blockNode);
 }
 
 QTreeWidgetItem *MainForm::NodeOf(const EditHistory::Place &place) const
 {
     if (place.IsNone())
         return nullptr;
+    if (place.inner >= 0) {
+        QTreeWidgetItem *blockNode = BlockNode(place.block);
+        if (!blockNode)
+            return nullptr;
+        if (blockNode->childCount() == 0)
+            const_cast<MainForm *>(this)->FillInner(blockNode);
+        for (QTreeWidgetItemIterator it(blockNode); *it; ++it) {
+            if (*it != blockNode && !(*it)->parent())
+                break;
+            if (InnerOf(*it) == place.inner) {
+                // The way down to it opens.
+                for (QTreeWidgetItem *up = (*it)->parent(); up; up = up->parent())
+                    up->setExpanded(true);
+                return *it;
+            }
+        }
+        return nullptr;
+    }
     const auto holds = [&place](const QTreeWidgetItem *node) {
         const int block = BlockOf(node);
         return place.key.isEmpty() ? block == place.block : block < 0 && NodeKey(node) == place.key;
@@ -626,7 +712,12 @@ void MainForm::UpdateStyleList()
     nodes.reserve(qsizetype(styles.size()));
     for (const StyleObject *style : styles)
         nodes.append(AddNode(*style));
-    nodes += BlockNodes();
+    const QList<QTreeWidgetItem *> blocks = BlockNodes();
+    nodes += blocks;
+    // Room for the arrows only when a block holds rules to show.
+    StyleList->setRootIsDecorated(std::any_of(blocks.begin(), blocks.end(), [](const QTreeWidgetItem *node) {
+        return node->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+    }));
     StyleList->addTopLevelItems(nodes);
     StyleList->setSortingEnabled(true);
     StyleList->show();
@@ -654,6 +745,26 @@ void MainForm::ApplySelection()
 {
     QTreeWidgetItem *node = SelectedNode();
     m_currentBlock = BlockOf(node);
+    m_innerBlock = -1;
+    m_currentInner = -1;
+    m_state.CurrentCondition.clear();
+    StyleObject *inner = nullptr;
+    if (const int at = InnerOf(node); at >= 0) {
+        // A style rule inside a block is edited as a style, under its groups' condition; a
+        // group or a rule that nests rules, as its whole block.
+        const int holder = node->data(0, kBlockRole).toInt();
+        inner = m_state.CurrentStyleSheet->InnerStyle(holder, at);
+        if (inner) {
+            m_innerBlock = holder;
+            m_currentInner = at;
+            const std::vector<InnerRules::Rule> rules =
+                m_state.CurrentStyleSheet->InnerRulesOf(holder);
+            m_state.CurrentCondition = InnerRules::Condition(
+                m_state.CurrentStyleSheet->Blocks().value(holder), rules, at);
+        } else {
+            m_currentBlock = holder;
+        }
+    }
     const bool block = m_currentBlock >= 0;
     if (!node) {
         Panel->ShowPage(0);
@@ -668,7 +779,9 @@ void MainForm::ApplySelection()
             Panel->ShowPage(6);
         else if (!m_state.CurrentStyle)
             Panel->ShowPage(1);
-        m_state.CurrentStyle = block ? nullptr : m_state.CurrentStyleSheet->Style(NodeKey(node));
+        m_state.CurrentStyle = block   ? nullptr
+                               : inner ? inner
+                                       : m_state.CurrentStyleSheet->Style(NodeKey(node));
     }
 
     if (!block) {
@@ -748,6 +861,15 @@ void MainForm::UpdateStyle(const QString &cssAttribute, const QString &value, bo
 {
     if (m_updating || !m_state.CurrentStyle)
         return;
+    if (m_currentInner >= 0) {
+        m_history.ChangeInner(m_innerBlock, m_currentInner, cssAttribute, value, wait);
+        MarkNode(BlockNode(m_innerBlock));
+        if (wait)
+            PreviewTimer->start();
+        else
+            PreviewTimerTick();
+        return;
+    }
     // The style trims the value's blanks and removes the attribute for an empty one.
     const QString key = StyleKey(*m_state.CurrentStyle);
     m_history.ChangeAttribute(key, cssAttribute, value, wait);
@@ -762,6 +884,12 @@ void MainForm::ReplaceDeclarations(const QString &text)
 {
     if (!m_state.CurrentStyle)
         return;
+    if (m_currentInner >= 0) {
+        m_history.ReplaceInnerDeclarations(m_innerBlock, m_currentInner, text);
+        MarkNode(BlockNode(m_innerBlock));
+        UpdateSelection();
+        return;
+    }
     const QString key = StyleKey(*m_state.CurrentStyle);
     m_history.ReplaceDeclarations(key, text);
     UpdateSelection();
@@ -790,6 +918,8 @@ void MainForm::DeleteStyle(const QString &key)
 
 EditHistory::Place MainForm::SelectedPlace() const
 {
+    if (m_currentInner >= 0)
+        return {QString(), m_innerBlock, m_currentInner};
     if (m_state.CurrentStyle)
         return {StyleKey(*m_state.CurrentStyle)};
     return {QString(), m_currentBlock};
@@ -800,6 +930,7 @@ void MainForm::Undo()
     EndRename();
     if (Panel->RawCss->RawCssDirty() || !m_history.Stack().canUndo())
         return;
+    LetGoOfInnerStyle();
     ShowStep(m_history.Undo());
 }
 
@@ -808,6 +939,7 @@ void MainForm::Redo()
     EndRename();
     if (Panel->RawCss->RawCssDirty() || !m_history.Stack().canRedo())
         return;
+    LetGoOfInnerStyle();
     ShowStep(m_history.Redo());
 }
 
@@ -837,6 +969,9 @@ void MainForm::ShowStep(const EditHistory::Shown &shown)
             break;
         case List::Blocks:
             UpdateStyleList();
+            break;
+        case List::Inner:
+            RefillInner(shown.select.block);
             break;
         }
         // A style taken out of the stylesheet is current no more; the pages start again.
@@ -882,6 +1017,8 @@ void MainForm::NewStyle()
     // A name still being typed for the last new style is that style's, before this one comes.
     EndRename();
     const QString name = m_state.CurrentStyleSheet->UniqueName(QStringLiteral(".NewClass"));
+    if (NewInnerStyle(name))
+        return;
     AddStyle(name);
     QTreeWidgetItem *node = AddNode(*m_state.CurrentStyleSheet->Style(name));
     {
@@ -893,6 +1030,44 @@ void MainForm::NewStyle()
         StyleList->setCurrentItem(node);
     }
     StyleList->editItem(node);
+}
+
+bool MainForm::NewInnerStyle(const QString &name)
+{
+    // With a block that holds rules selected, or a rule inside one, the new rule goes inside:
+    // into the group selected, or the one that holds the rule selected.
+    QTreeWidgetItem *node = SelectedNode();
+    const int inner = InnerOf(node);
+    const int block = inner >= 0 ? node->data(0, kBlockRole).toInt() : BlockOf(node);
+    if (block < 0 || !InnerRules::HasRules(m_state.CurrentStyleSheet->Blocks().value(block)))
+        return false;
+    int parent = -1;
+    if (inner >= 0) {
+        const std::vector<InnerRules::Rule> rules = m_state.CurrentStyleSheet->InnerRulesOf(block);
+        const InnerRules::Rule &rule = rules[size_t(inner)];
+        parent = rule.group || rule.nests ? inner : rule.parent;
+    }
+    LetGoOfInnerStyle();
+    const int added = m_history.AddInner(block, parent, name);
+    if (added < 0)
+        return false;
+    RefillInner(block);
+    QTreeWidgetItem *made = NodeOf({QString(), block, added});
+    {
+        const QScopedValueRollback<bool> updating(m_updating, true);
+        StyleList->scrollToItem(made);
+        StyleList->setCurrentItem(made);
+    }
+    UpdateSelection();
+    StyleList->editItem(made);
+    return true;
+}
+
+void MainForm::LetGoOfInnerStyle()
+{
+    // The styles of rules inside a block are read again whenever the block's text is replaced.
+    if (m_currentInner >= 0)
+        m_state.CurrentStyle = nullptr;
 }
 
 void MainForm::RenameStyle()
@@ -921,13 +1096,22 @@ bool MainForm::AfterLabelEdit(const QString &newString, QTreeWidgetItem *node)
         // The name did not change (the edit opened by a second click, F2 or New style, and
         // ended without typing): nothing happens, and the label keeps its text.
         return true;
-    } else if (m_state.CurrentStyleSheet->Style(name)) {
+    } else if (InnerOf(node) < 0 && m_state.CurrentStyleSheet->Style(name)) {
         refusal = tr("There is already a style in this stylesheet with this name.  You cannot "
                      "have two styles with the same name.  Please choose a different name for "
                      "this style.");
     } else if (IsNumber(newString)) {
         refusal =
             tr("You cannot give this name to a style.  (The selector you typed is invalid.)");
+    }
+    if (refusal.isEmpty() && node && InnerOf(node) >= 0) {
+        // A rule inside a block: its selector changes in the block's text.
+        m_history.RenameInner(node->data(0, kBlockRole).toInt(), InnerOf(node), name);
+        node->setData(0, kKeyRole, name);
+        MarkNode(BlockNode(node->data(0, kBlockRole).toInt()));
+        UpdateSelection();
+        ResortTimer->start();
+        return false;
     }
     if (refusal.isEmpty() && node) {
         if (m_state.CurrentStyleSheet->Style(NodeKey(node))) {
@@ -956,6 +1140,16 @@ void MainForm::RemoveStyle()
         return;
     if (m_currentBlock >= 0) {
         RemoveBlock(m_currentBlock);
+        return;
+    }
+    if (m_currentInner >= 0) {
+        const int block = m_innerBlock;
+        LetGoOfInnerStyle();
+        m_history.RemoveInner(block, m_currentInner);
+        RefillInner(block);
+        if (QTreeWidgetItem *node = BlockNode(block))
+            StyleList->setCurrentItem(node);
+        UpdateSelection();
         return;
     }
     const QString selector = StyleKey(*m_state.CurrentStyle);

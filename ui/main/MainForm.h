@@ -174,6 +174,20 @@ private:
     // The blocks of the stylesheet as list nodes, and the block a node stands for (-1: none).
     QList<QTreeWidgetItem *> BlockNodes() const;
     static int BlockOf(const QTreeWidgetItem *node);
+    // The index of the rule inside a block a node stands for (-1: none); its block is the
+    // node's BlockRole.
+    static int InnerOf(const QTreeWidgetItem *node);
+    QTreeWidgetItem *BlockNode(int block) const;
+    // Makes the entries of the rules inside a block, under its node.
+    void FillInner(QTreeWidgetItem *blockNode);
+    // Makes them again after the block's rules changed.
+    void RefillInner(int block);
+    // A new rule inside the block selected, or the block of the rule selected; false when no
+    // such block is selected.
+    bool NewInnerStyle(const QString &name);
+    // Before a block's text is replaced: the style of the rule inside it that is current goes
+    // with the old text, and is looked up again.
+    void LetGoOfInnerStyle();
     // The block's new text, through the history; report tells the user when it is not whole.
     bool ApplyBlock(const QString &text, bool report);
     void RemoveBlock(int index);
@@ -202,6 +216,8 @@ private:
     // The entries that show the mark of a change since the last save.
     mutable QSet<QTreeWidgetItem *> m_markedNodes;
     int m_currentBlock = -1; // the block selected in the list, when a block is
+    int m_innerBlock = -1;   // the block of the rule inside one that is selected
+    int m_currentInner = -1; // that rule's index among the block's rules; -1: none selected
     QTreeWidgetItem *m_nodeAtPress = nullptr; // the selected node when the mouse went down
     bool m_updating = false;
     // Whether the clipboard held text when the File menu last opened; before it first opens,
