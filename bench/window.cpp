@@ -132,6 +132,23 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     }
 
+    // Opening every block that holds rules: each one's entries are made on its first opening.
+    double expandAll = 0;
+    double expandWorst = 0;
+    int expanded = 0;
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem *node = window.StyleList->topLevelItem(i);
+        if (node->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator)
+            continue;
+        QElapsedTimer timer;
+        timer.start();
+        node->setExpanded(true);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        expandAll += ms;
+        expandWorst = std::max(expandWorst, ms);
+        ++expanded;
+    }
+
     // A change to one rule, then Save: the file is written again each time.
     std::vector<double> saves;
     const QString copy = temp.filePath(QStringLiteral("saved.css"));
@@ -180,6 +197,8 @@ int main(int argc, char *argv[])
         << " ms (" << opens.size() << " runs)\n"
         << "selection change:    median " << Ms(select.median, 2) << " ms, worst "
         << Ms(select.worst, 2) << " ms (" << selections.size() << " runs)\n"
+        << "opening blocks:      " << expanded << " blocks, " << Ms(expandAll) << " ms in all, worst "
+        << Ms(expandWorst, 2) << " ms\n"
         << "save after one edit: median " << Ms(save.median) << " ms, worst " << Ms(save.worst)
         << " ms (" << saves.size() << " runs)\n"
         << "peak memory growth while opening: " << Ms(peakGrowth / 1024.0) << " MiB ("

@@ -115,6 +115,31 @@ QString ComputedStyle(QWebEngineView *view, const QString &property)
     return value;
 }
 
+// The number of rules a browser reads in a stylesheet, those inside groups counted too.
+int BrowserRuleCount(const QString &css)
+{
+    QWebEnginePage page;
+    bool loaded = false;
+    QObject::connect(&page, &QWebEnginePage::loadFinished, [&] { loaded = true; });
+    page.setHtml(QStringLiteral("<!DOCTYPE html><html><head><style>") + css +
+                 QStringLiteral("</style></head><body></body></html>"));
+    if (!QTest::qWaitFor([&] { return loaded; }, 60000))
+        return -1;
+    int count = -1;
+    bool answered = false;
+    page.runJavaScript(QStringLiteral(
+                           "(function () { function n(rules) { let c = 0; for (const r of rules) "
+                           "{ c++; if (r.cssRules) c += n(r.cssRules); } return c; } "
+                           "return n(document.styleSheets[0].cssRules); })()"),
+                       QWebEngineScript::ApplicationWorld, [&](const QVariant &result) {
+                           count = result.toInt();
+                           answered = true;
+                       });
+    if (!QTest::qWaitFor([&] { return answered; }, 60000))
+        return -2;
+    return count;
+}
+
 } // namespace
 
 class TestMainForm : public QObject
@@ -142,6 +167,8 @@ private Q_SLOTS:
     void removeAsksAndMovesTheSelection();
     void keepFormattingIsRememberedAndChangesAreMarked();
     void rulesInsideBlocksAreEditedInPlace();
+    void aRuleInsideABlockOfARealStylesheet_data();
+    void aRuleInsideABlockOfARealStylesheet();
     void newFromClipboard();
     void previewWaitsForAPauseInTyping();
     void dropsOpenExactlyOneFile_data();
@@ -752,6 +779,65 @@ void TestMainForm::rulesInsideBlocksAreEditedInPlace()
     QVERIFY(QString::fromUtf8(ReadBytes(m_temp->filePath("doc.css")))
                 .contains(QString(block).replace(
                     ".grid { display: grid }", "p  {\n    display:\tgrid;\n    gap:\t1em;\n    }")));
+}
+
+void TestMainForm::aRuleInsideABlockOfARealStylesheet_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bootstrap 5") << "bootstrap-5.3.9.css";
+    QTest::newRow("bulma") << "bulma-1.0.4.css";
+}
+
+void TestMainForm::aRuleInsideABlockOfARealStylesheet()
+{
+    QFETCH(QString, name);
+    const QByteArray original = ReadBytes(QStringLiteral(TOVEL_SHARED_CORPUS "/") + name);
+    QVERIFY(original.size() > 100000);
+    Start();
+    State().KeepOriginalFormatting = true;
+    OpenText(original);
+    MainForm &w = Window();
+
+    // The first rule inside a block, opened and edited through a page.
+    QTreeWidgetItem *rule = nullptr;
+    for (int i = 0; i < w.StyleList->topLevelItemCount() && !rule; ++i) {
+        QTreeWidgetItem *node = w.StyleList->topLevelItem(i);
+        if (node->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator)
+            continue;
+        node->setExpanded(true);
+        for (int c = 0; c < node->childCount() && !rule; ++c) {
+            if (node->child(c)->flags() & Qt::ItemIsEditable)
+                rule = node->child(c);
+        }
+    }
+    QVERIFY(rule);
+    w.StyleList->setCurrentItem(rule);
+    QVERIFY(State().CurrentStyle);
+    QVERIFY(State().CurrentCondition.startsWith(u'@'));
+    const QString block = State().CurrentStyleSheet->Blocks().value(rule->data(0, Qt::UserRole + 1).toInt());
+    w.UpdateStyle(QStringLiteral("outline-color"), QStringLiteral("#123456"), false);
+    w.FileToolbarClick(QStringLiteral("Save"));
+    const QByteArray saved = ReadBytes(m_temp->filePath("doc.css"));
+
+    // Only lines of that rule changed: the lines before and after it are the file's own.
+    const QList<QByteArray> before = original.split('\n');
+    const QList<QByteArray> after = saved.split('\n');
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const QByteArray changed = before.mid(head, before.size() - head - tail).join('\n');
+    QVERIFY(!changed.isEmpty());
+    QVERIFY2(block.contains(QString::fromUtf8(changed).trimmed()), changed.constData());
+    QVERIFY(saved.contains("outline-color:\t#123456;"));
+
+    // A browser reads as many rules in the saved file as in the original.
+    const int rules = BrowserRuleCount(QString::fromUtf8(original));
+    QVERIFY(rules > 100);
+    QCOMPARE(BrowserRuleCount(QString::fromUtf8(saved)), rules);
 }
 
 void TestMainForm::removeAsksAndMovesTheSelection()
