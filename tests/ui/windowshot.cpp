@@ -1,7 +1,7 @@
 // Not a test: starts the program as a user would, plays a few steps and saves a picture of the
 // window, for a look by eye.
 //   tovel_window_shot OUT.png [FILE] [--select LABEL] [--rename NEW] [--save-as PATH]
-//                     [--reopen LABEL] [--size WxH] [--about ABOUT.png]
+//                     [--reopen LABEL] [--size WxH] [--about ABOUT.png] [--expand LABEL]
 //                     [--keys "Tab Down F2 ..."] [--type TEXT] [--shot STEP.png] [--page N]
 //                     [--menu NAME]
 // Steps run in the order given; dialogs take their answers from the steps. --keys presses
@@ -120,9 +120,15 @@ int main(int argc, char *argv[])
         const QString step = args.at(i);
         const QString value = args.at(i + 1);
         if (step == QLatin1String("--select")) {
-            const auto found = window.StyleList->findItems(value, Qt::MatchExactly);
+            // Entries inside opened blocks count too.
+            const auto found =
+                window.StyleList->findItems(value, Qt::MatchExactly | Qt::MatchRecursive);
             if (!found.isEmpty())
                 window.StyleList->setCurrentItem(found.constFirst());
+        } else if (step == QLatin1String("--expand")) {
+            for (QTreeWidgetItem *node :
+                 window.StyleList->findItems(value, Qt::MatchExactly | Qt::MatchRecursive))
+                node->setExpanded(true);
         } else if (step == QLatin1String("--page")) {
             if (QAction *button = window.PageButton(value.toInt()))
                 button->trigger();
