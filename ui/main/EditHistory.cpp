@@ -437,7 +437,7 @@ void EditHistory::MarkSaved()
 }
 
 template <typename Change>
-void EditHistory::RecordInner(const QString &name, int block, int inner, const QString &attribute,
+void EditHistory::RecordInner(const QString &name, int block, const QString &attribute,
                               bool typing, Change change)
 {
     StyleSheetObject &sheet = *m_state.CurrentStyleSheet;
@@ -459,7 +459,7 @@ void EditHistory::RecordInner(const QString &name, int block, int inner, const Q
 void EditHistory::ChangeInner(int block, int inner, const QString &cssAttribute,
                               const QString &value, bool typing)
 {
-    RecordInner(tr("Change %1").arg(cssAttribute), block, inner, cssAttribute, typing,
+    RecordInner(tr("Change %1").arg(cssAttribute), block, cssAttribute, typing,
                 [&](StyleSheetObject &sheet) {
                     if (StyleObject *style = sheet.InnerStyle(block, inner)) {
                         style->setStyle(cssAttribute, value);
@@ -471,7 +471,7 @@ void EditHistory::ChangeInner(int block, int inner, const QString &cssAttribute,
 
 void EditHistory::ReplaceInnerDeclarations(int block, int inner, const QString &text)
 {
-    RecordInner(tr("Apply CSS"), block, inner, QString(), false, [&](StyleSheetObject &sheet) {
+    RecordInner(tr("Apply CSS"), block, QString(), false, [&](StyleSheetObject &sheet) {
         if (StyleObject *style = sheet.InnerStyle(block, inner)) {
             style->setDeclarations(text);
             sheet.WriteInner(style);
@@ -482,7 +482,7 @@ void EditHistory::ReplaceInnerDeclarations(int block, int inner, const QString &
 
 void EditHistory::RenameInner(int block, int inner, const QString &selector)
 {
-    RecordInner(tr("Rename Style"), block, inner, QString(), false, [&](StyleSheetObject &sheet) {
+    RecordInner(tr("Rename Style"), block, QString(), false, [&](StyleSheetObject &sheet) {
         if (StyleObject *style = sheet.InnerStyle(block, inner)) {
             style->setSelector(selector);
             sheet.WriteInner(style);
@@ -494,7 +494,7 @@ void EditHistory::RenameInner(int block, int inner, const QString &selector)
 int EditHistory::AddInner(int block, int parent, const QString &selector)
 {
     int added = -1;
-    RecordInner(tr("New Style"), block, -1, QString(), false, [&](StyleSheetObject &sheet) {
+    RecordInner(tr("New Style"), block, QString(), false, [&](StyleSheetObject &sheet) {
         added = sheet.AddInner(block, parent, selector);
         return added;
     });
@@ -503,7 +503,7 @@ int EditHistory::AddInner(int block, int parent, const QString &selector)
 
 void EditHistory::RemoveInner(int block, int inner)
 {
-    RecordInner(tr("Remove Style"), block, inner, QString(), false, [&](StyleSheetObject &sheet) {
+    RecordInner(tr("Remove Style"), block, QString(), false, [&](StyleSheetObject &sheet) {
         sheet.RemoveInner(block, inner);
         return -1;
     });

@@ -90,11 +90,11 @@ public:
 
 private:
     void Record(QUndoCommand *step, bool typing);
-    // Makes a change to the block's text and records it; attribute and typing join typed
-    // changes of one attribute of one rule.
+    // Makes a change to the block's text (change returns the rule to show) and records it;
+    // attribute and typing join typed changes of one attribute of one rule.
     template <typename Change>
-    void RecordInner(const QString &name, int block, int inner, const QString &attribute,
-                     bool typing, Change change);
+    void RecordInner(const QString &name, int block, const QString &attribute, bool typing,
+                     Change change);
     void FollowHistory();
 
     AppState &m_state;
