@@ -288,6 +288,44 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         state.CurrentStyle = nullptr;
     }
 
+    // Read with its formatting kept, an untouched stylesheet is written back as it was read;
+    // after a change to one rule it still reads as as many rules, that one with its change, and
+    // a rule inside a block changes in place without changing how many rules the block holds.
+    if (!html && !pasted) {
+        AppState kept;
+        kept.KeepOriginalFormatting = true;
+        kept.DocumentLineBreaks = state.DocumentLineBreaks;
+        kept.CurrentStyleSheet = std::make_unique<StyleSheetObject>(kept, prompts);
+        StyleSheetObject &keptSheet = *kept.CurrentStyleSheet;
+        keptSheet.setCode(text);
+        if (keptSheet.Code() != text)
+            __builtin_trap();
+        if (StyleObject *first = keptSheet.Style(1)) {
+            first->setStyle(QStringLiteral("color"), u"red");
+            AppState again;
+            again.KeepOriginalFormatting = true;
+            again.DocumentLineBreaks = state.DocumentLineBreaks;
+            again.CurrentStyleSheet = std::make_unique<StyleSheetObject>(again, prompts);
+            again.CurrentStyleSheet->setCode(keptSheet.Code());
+            if (again.CurrentStyleSheet->Count() != keptSheet.Count() ||
+                again.CurrentStyleSheet->Style(first->Key()) == nullptr ||
+                again.CurrentStyleSheet->Style(first->Key())->Style(u"color") != u"red")
+                __builtin_trap();
+        }
+        for (int b = 0; b < keptSheet.Blocks().size(); ++b) {
+            const size_t rules = keptSheet.InnerRulesOf(b).size();
+            for (int i = 0; i < int(rules); ++i) {
+                if (StyleObject *inner = keptSheet.InnerStyle(b, i)) {
+                    inner->setStyle(QStringLiteral("margin-top"), u"1px");
+                    keptSheet.WriteInner(inner);
+                    if (keptSheet.InnerRulesOf(b).size() != rules)
+                        __builtin_trap();
+                    break;
+                }
+            }
+        }
+    }
+
     StyleObject style;
     style.setCode(text);
     (void)style.Code();

@@ -360,6 +360,24 @@ qsizetype SelectorEnd(QStringView t, qsizetype start, qsizetype open)
     return open;
 }
 
+// Whether the text ends inside a string that only a line break would end.
+bool EndsInString(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == u'"' || text[i] == u'\'') {
+            bool closed = false;
+            const qsizetype after = CssScan::SkipString(text, i, &closed);
+            if (!closed && after >= text.size())
+                return true;
+            i = after;
+            continue;
+        }
+        const qsizetype after = CssScan::SkipAtom(text, i);
+        i = after < 0 ? text.size() : (after > i ? after : i + 1);
+    }
+    return false;
+}
+
 // Appends text written with CR LF line breaks, in the line breaks given.
 void AppendWithBreaks(QString &out, QStringView text, QStringView lineBreak)
 {
@@ -433,6 +451,10 @@ QString StyleSheetObject::RuleInLayout(const StyleObject &style, QStringView sel
     for (const QStringView line : layout.mid(firstLine).split(u"\r\n"))
         lines.append(line.toString());
     QString text = selector.toString();
+    // A selector whose last string runs to the end of its line ends there: the "{" must not
+    // join the string.
+    if (EndsInString(selector))
+        text += lineBreak;
     text += layout.left(firstLine - 2);
     for (const QString &line : lines) {
         text += lineBreak;
