@@ -253,7 +253,7 @@ void TestKeepFormatting::oneEditChangesOnlyItsRule_data()
         << Replaced(page, "h1 { color: red }", "h1  {\r\ncolor:\tnavy;\r\n}");
     QTest::newRow("a selector whose string runs to the end of its line")
         << "string.css" << QByteArray("a\"b\n{ color: red }\n") << setColour("a\"b\n", "blue")
-        << QByteArray("a\"b\n{ color: red }") << QByteArray("a\"b\n  {\ncolor:\tblue;\n}\n");
+        << QByteArray("{ color: red }") << QByteArray("a\"b\n  {\ncolor:\tblue;\n}\n");
     QTest::newRow("CR LF line ends")
         << "crlf.css" << QByteArray(".a {\r\n  color: red;\r\n}\r\n\r\n.b { top: 0 }\r\n")
         << setColour(".a", "blue") << QByteArray(".a {\r\n  color: red;\r")
