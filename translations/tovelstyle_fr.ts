@@ -678,6 +678,13 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewPage</name>
+    <message>
+        <source>Inside %1</source>
+        <translation>Dans %1</translation>
+    </message>
+</context>
+<context>
     <name>ProductInfo</name>
     <message>
         <source>Version %1.%2.%3</source>
