@@ -88,7 +88,7 @@ QStringList ApplicationFolders(const QProcessEnvironment &environment)
     return folders;
 }
 
-// The mimeapps.list files in the order the MIME applications specification reads them: per
+// The mimeapps.list files in the order the desktop's MIME application rules read them: per
 // folder, the lists of the current desktops before the common one.
 QStringList MimeAppsLists(const QProcessEnvironment &environment)
 {
@@ -153,8 +153,8 @@ QList<std::pair<QString, QStringList>> EntriesClaiming(const QString &mimeType,
     return claims;
 }
 
-// The arguments of an Exec value, its quoting and escapes undone as the desktop entry
-// specification says. Empty when the quoting is broken.
+// The arguments of an Exec value, its quoting and escapes undone as desktop entries
+// define them. Empty when the quoting is broken.
 QStringList SplitExec(const QString &exec)
 {
     // First the string escapes of every value.

@@ -16,7 +16,7 @@ namespace WebBrowser {
 inline QString SchemeType() { return QStringLiteral("x-scheme-handler/https"); }
 
 // The full path of the desktop entry of the default handler of the MIME type: the defaults of
-// the mimeapps.list files in the order of the MIME applications specification, then the
+// the mimeapps.list files in the order the desktop's MIME application rules read them, then the
 // entries that claim the type (mimeinfo.cache or the entries themselves). The entry named
 // ownEntry (a desktop-file id such as "example.fernbrook.TovelStyle.desktop") is never the
 // answer. Empty when none is installed.
@@ -34,7 +34,7 @@ QString Find(const QString &desktopAnswer, const QString &ownEntry,
 QString EntryPath(const QString &desktopId, const QProcessEnvironment &environment);
 
 // The program and its arguments that open the address with the entry: its Exec line, unquoted
-// as the desktop entry specification says, with %u, %U, %f or %F replaced by the address (a
+// as desktop entries define it, with %u, %U, %f or %F replaced by the address (a
 // local file's path for %f and %F) and the other field codes dropped; the address is appended
 // when the line names none. Empty when the entry has no usable Exec line.
 QStringList Command(const QString &entryPath, const QString &url);
