@@ -17,8 +17,7 @@ public:
     virtual void NavigatePreview(const QString &path) = 0;
     // A new or opened document took the place of the old one: its history starts empty.
     virtual void DocumentReplaced() = 0;
-    // The document was written to its file: as it stands now it holds no unsaved change.
+    // The document was written to its file: as it stands now it holds no unsaved change, and
+    // no entry shows the mark of one.
     virtual void DocumentSaved() = 0;
-    // Shows again which entries were changed since the document was last saved.
-    virtual void UpdateMarks() = 0;
 };

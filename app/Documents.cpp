@@ -186,8 +186,6 @@ void Documents::SaveDocument()
                           m_state.DocumentEncoding)) {
         m_state.DocumentModified = false;
         m_state.CurrentStyleSheet->MarkSaved();
-        if (m_window)
-            m_window->UpdateMarks();
         FollowDocumentFile(FileIdentity::Of(m_state.DocumentPath));
         UpdateTitle();
         if (m_window)

@@ -19,6 +19,4 @@ public:
     void NavigatePreview(const QString &path) override { navigated.append(path); }
     void DocumentReplaced() override { calls.append(QStringLiteral("DocumentReplaced")); }
     void DocumentSaved() override { calls.append(QStringLiteral("DocumentSaved")); }
-    void UpdateMarks() override { ++marksUpdated; }
-    int marksUpdated = 0;
 };

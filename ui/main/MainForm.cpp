@@ -525,6 +525,7 @@ void MainForm::DocumentReplaced()
 void MainForm::DocumentSaved()
 {
     m_history.MarkSaved();
+    UpdateMarks();
 }
 
 QTreeWidgetItem *MainForm::AddNode(const StyleObject &style)

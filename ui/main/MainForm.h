@@ -56,7 +56,8 @@ public:
     void NavigatePreview(const QString &path) override;
     void DocumentReplaced() override;
     void DocumentSaved() override;
-    void UpdateMarks() override;
+    // Shows again which entries were changed since the document was last saved.
+    void UpdateMarks();
 
     // StyleWriteBack: the one edit path. Each change is one step of the history; undoing and
     // redoing it selects the style it changed and shows it again.
