@@ -19,6 +19,8 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QToolButton>
@@ -115,7 +117,12 @@ void EditorPanel::CreatePageButtons(const std::function<QIcon(const QString &)> 
         // The buttons are one option group: pressing the pressed one leaves it pressed. The
         // group sees to that for clicks; a screen reader's toggle goes round the group, so the
         // button is pressed again when it is released while no other one is pressed.
-        connect(action, &QAction::toggled, this, [this, action](bool checked) {
+        connect(action, &QAction::toggled, this, [this, action, page](bool checked) {
+            // A screen reader toggles a button without a click: the page follows it.
+            if (checked && VisiblePage() != page && VisiblePage() != 0) {
+                ShowPage(page);
+                Q_EMIT PageChosen(page);
+            }
             if (checked || !m_pageGroup->isExclusive())
                 return;
             const QList<QAction *> buttons = m_pageGroup->actions();
@@ -123,13 +130,84 @@ void EditorPanel::CreatePageButtons(const std::function<QIcon(const QString &)> 
                              [](const QAction *other) { return other->isChecked(); }))
                 action->setChecked(true);
         });
+        connect(action, &QAction::toggled, this, &EditorPanel::PageButtonsFocus);
         auto *tool = new QToolButton(StyleToolbar);
         tool->setDefaultAction(action);
+        tool->installEventFilter(this);
+        m_pageTools[size_t(page - 1)] = tool;
         tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tool->setAutoRaise(true);
         tool->setIconSize(QSize(16, 16));
         tool->setGeometry((page - 1) * 44, 0, 44, 36);
     }
+    PageButtonsFocus();
+
+    // As in a tabbed dialog: the next and the previous page from anywhere in the panel.
+    const auto stepKey = [this](const QKeySequence &key, int step) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { StepPage(step); });
+    };
+    stepKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    stepKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+}
+
+void EditorPanel::PageButtonsFocus()
+{
+    // The pressed button is the row's one stop; with none pressed, the first.
+    const QAction *pressed = m_pageGroup->checkedAction();
+    for (int page = 1; page <= PageCount; ++page) {
+        QToolButton *tool = m_pageTools[size_t(page - 1)];
+        if (!tool)
+            continue;
+        const bool stop = pressed ? PageButton(page) == pressed : page == 1;
+        tool->setFocusPolicy(stop ? Qt::TabFocus : Qt::ClickFocus);
+    }
+}
+
+void EditorPanel::StepPage(int step)
+{
+    const int from = VisiblePage();
+    if (from == 0)
+        return;
+    int page = from;
+    for (int tried = 0; tried < PageCount; ++tried) {
+        page = (page - 1 + step + PageCount) % PageCount + 1;
+        if (PageButton(page)->isEnabled())
+            break;
+    }
+    if (page == from)
+        return;
+    // The focus would be lost in the page that goes: it moves to the new page's button.
+    QWidget *focus = focusWidget();
+    const bool focusOnPage = focus && PropertyFrame[size_t(from - 1)]->isAncestorOf(focus);
+    const bool focusOnButtons = focus && StyleToolbar->isAncestorOf(focus);
+    PageButton(page)->trigger();
+    if (focusOnPage || focusOnButtons)
+        m_pageTools[size_t(page - 1)]->setFocus(Qt::TabFocusReason);
+}
+
+bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && std::find(m_pageTools.begin(), m_pageTools.end(), watched) != m_pageTools.end()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!(key->modifiers() & ~Qt::KeypadModifier)) {
+            switch (key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                StepPage(-1);
+                return true;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                StepPage(1);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void EditorPanel::CreatePages(StyleWriteBack &writeBack)
