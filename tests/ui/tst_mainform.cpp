@@ -3,6 +3,7 @@
 #include "app/PreviewPage.h"
 #include "model/StyleSheetObject.h"
 #include "support/FakeDesktop.h"
+#include "support/AccessKeys.h"
 #include "support/Files.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/main/AboutForm.h"
@@ -12,6 +13,7 @@
 #include "ui/main/SystemDesktop.h"
 #include "ui/main/SystemPrompts.h"
 #include "ui/pages/ColorArea.h"
+#include "ui/editors/CSSText.h"
 #include "ui/editors/PropertyEditor.h"
 #include "ui/pages/EditorPanel.h"
 #include "ui/pages/WelcomePanel.h"
@@ -20,6 +22,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -171,6 +174,7 @@ private Q_SLOTS:
     void pressedPageButtonStaysPressed();
     void pageKeysAndScreenReaderSwitchPages_data();
     void pageKeysAndScreenReaderSwitchPages();
+    void menuKeysAreNotTakenByCaptions();
 
 private:
     void Start(const QString &arguments = QString(),
@@ -1352,6 +1356,28 @@ void TestMainForm::pressedPageButtonStaysPressed()
     for (QToolButton *page : w.StyleToolbar->findChildren<QToolButton *>())
         pressed += page->isChecked() ? 1 : 0;
     QCOMPARE(pressed, 1);
+}
+
+void TestMainForm::menuKeysAreNotTakenByCaptions()
+{
+    Start();
+    OpenText("a {color: red}");
+    Select("a");
+    MainForm &w = Window();
+    QCOMPARE(w.menuBar()->actions().size(), 4);
+    QCOMPARE(CaptionsTakingMenuKeys(w.menuBar(), w.StyleEditPanel), QStringList());
+    QVERIFY(Activate());
+    // Alt with a menu's letter opens the menu at the first press, from any page.
+    for (int page = 1; page <= 5; ++page) {
+        w.PageButton(page)->trigger();
+        QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(w.FileMenu->isVisible());
+        w.FileMenu->close();
+    }
+    // A caption's own key still moves the focus to its editor.
+    w.PageButton(1)->trigger();
+    QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Panel->StyleText[0]->CheckBox));
 }
 
 void TestMainForm::pageKeysAndScreenReaderSwitchPages_data()
