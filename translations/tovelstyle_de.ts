@@ -341,6 +341,10 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
         <translation>Text ausrichten: %1</translation>
     </message>
     <message>
+        <source>Check to set the text alignment of the style to the button chosen beside it.</source>
+        <translation>Ankreuzen, um die Textausrichtung des Stils auf die daneben gewählte Schaltfläche zu setzen.</translation>
+    </message>
+    <message>
         <source>&amp;Alignment:</source>
         <translation>&amp;Ausrichtung:</translation>
     </message>

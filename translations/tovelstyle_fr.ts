@@ -341,6 +341,10 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
         <translation>Aligner le texte : %1</translation>
     </message>
     <message>
+        <source>Check to set the text alignment of the style to the button chosen beside it.</source>
+        <translation>Cocher pour donner au style l’alignement du texte choisi par le bouton à côté.</translation>
+    </message>
+    <message>
         <source>&amp;Alignment:</source>
         <translation>Ali&amp;gnement :</translation>
     </message>

@@ -20,6 +20,7 @@
 #include "ui/widgets/ActiveCheck.h"
 #include "ui/widgets/LinkLabel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void alignment();
     void rawCssPendingEdit();
     void moreInfoLinks();
+    void screenReaderNamesAndStates();
     void toolbarAndMenuShareTheirActions();
     void blocksAreShownEditedAndRemoved();
     void textLeftOpenIsAnEntryOfItsOwn();
@@ -349,6 +351,49 @@ void TestEditorPanel::moreInfoLinks()
         QCOMPARE(m_prompts.shown[int(i)].text, QString::fromLatin1(links[i].message));
         QCOMPARE(m_prompts.shown[int(i)].icon, Prompts::Icon::Information);
         QCOMPARE(m_prompts.shown[int(i)].title, QStringLiteral("TovelStyle"));
+    }
+}
+
+void TestEditorPanel::screenReaderNamesAndStates()
+{
+    Open("p {color: red; text-align: center}\n");
+    Select(QStringLiteral("p"));
+    // Every control that takes the focus has a name, said without access-key marks.
+    for (QWidget *control : Panel().findChildren<QWidget *>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy()
+            || control->window() != &Window())
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(face);
+        const QString name = face->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!name.contains(u'&'), qPrintable(name));
+    }
+    QAccessibleInterface *script =
+        QAccessible::queryAccessibleInterface(Panel().StyleText[2]->CheckBox);
+    QCOMPARE(script->text(QAccessible::Name), QStringLiteral("Script:"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(Panel().TextJustifyCheck)
+                 ->text(QAccessible::Description)
+                 .isEmpty());
+    // The alignment buttons and the toggles are buttons with a pressed state.
+    for (size_t i = 0; i < Panel().JustifyCheck.size(); ++i) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(Panel().JustifyCheck[i]);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QVERIFY(button->state().checkable);
+        QCOMPARE(button->state().checked, i == 1);
+    }
+    // Pressing "right" through the screen reader aligns right, as a click does.
+    QAccessible::queryAccessibleInterface(Panel().JustifyCheck[2])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(State().CurrentStyle->Style(u"text-align"), QStringLiteral("right"));
+    QVERIFY(QAccessible::queryAccessibleInterface(Panel().JustifyCheck[2])->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(Panel().JustifyCheck[1])->state().checked);
+    for (CSSCheck *toggle : Panel().StyleCheck) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(toggle);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QVERIFY(button->state().checkable);
+        QCOMPARE(button->state().checked, toggle->Value());
     }
 }
 

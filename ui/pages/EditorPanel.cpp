@@ -303,6 +303,8 @@ void EditorPanel::CreateAlignment()
     // Only the box shows; the caption gives the access key and the spoken name.
     TextJustifyCheck->setGeometry(PageTable::kTextJustifyCheck);
     TextJustifyCheck->setAccessibleName(Spoken(TextJustifyCheck->text()));
+    TextJustifyCheck->setAccessibleDescription(
+        tr("Check to set the text alignment of the style to the button chosen beside it."));
     connect(TextJustifyCheck, &QCheckBox::clicked, this, &EditorPanel::TextJustifyClick);
     const auto &alignments = PageTable::Alignments();
     for (size_t i = 0; i < alignments.size(); ++i) {
