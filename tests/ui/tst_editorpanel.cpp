@@ -16,13 +16,18 @@
 #include "ui/main/Program.h"
 #include "ui/pages/EditorPanel.h"
 #include "ui/pages/PageTable.h"
+#include "ui/pages/ColorArea.h"
 #include "ui/pages/RawCssPage.h"
+#include "ui/widgets/ColorTextBox.h"
+#include "ui/widgets/TovelSwatch.h"
+#include "ui/editors/PictureBox.h"
 #include "ui/widgets/ActiveCheck.h"
 #include "ui/widgets/LinkLabel.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,6 +75,7 @@ private Q_SLOTS:
     void rawCssPendingEdit();
     void moreInfoLinks();
     void screenReaderNamesAndStates();
+    void keyboardOnlyEdits();
     void toolbarAndMenuShareTheirActions();
     void blocksAreShownEditedAndRemoved();
     void textLeftOpenIsAnEntryOfItsOwn();
@@ -395,6 +401,69 @@ void TestEditorPanel::screenReaderNamesAndStates()
         QVERIFY(button->state().checkable);
         QCOMPARE(button->state().checked, toggle->Value());
     }
+}
+
+// A user without a mouse: center alignment, a border on one side, a background position, a
+// colour from the palette into the Color editor, and a "More Info..." link, each through the
+// keys and the same handlers as the mouse.
+void TestEditorPanel::keyboardOnlyEdits()
+{
+    Open("p {color: red}\n");
+    Select(QStringLiteral("p"));
+    Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    const auto keys = [](QWidget *control, std::initializer_list<Qt::Key> pressed,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        for (Qt::Key key : pressed)
+            QTest::keyClick(control, key, modifiers);
+    };
+    StyleObject *style = State().CurrentStyle;
+
+    keys(Panel().JustifyCheck[1], {Qt::Key_Space});
+    QCOMPARE(style->Style(u"text-align"), QStringLiteral("center"));
+    QVERIFY(Panel().TextJustifyCheck->isChecked());
+
+    Window().PageButton(2)->trigger();
+    CSSBorder *border = Panel().StyleBorder;
+    keys(border->BorderChooser, {Qt::Key_Up, Qt::Key_Space});
+    QCOMPARE(border->StyleText[0]->AttributeName(), QStringLiteral("border-top-width"));
+    keys(border->BorderChooser, {Qt::Key_Down, Qt::Key_Left, Qt::Key_Return});
+    QCOMPARE(border->StyleText[0]->AttributeName(), QStringLiteral("border-left-width"));
+    keys(border->BorderChooser, {Qt::Key_Right, Qt::Key_Space});
+    QCOMPARE(border->StyleText[0]->AttributeName(), QStringLiteral("border-width"));
+
+    Window().PageButton(3)->trigger();
+    // From the centre cell, up and left is the top left corner.
+    keys(Panel().StylePosition[0]->PositionBox, {Qt::Key_Up, Qt::Key_Left, Qt::Key_Space});
+    QCOMPARE(style->Style(u"background-position"), QStringLiteral("top left"));
+    keys(Panel().StylePosition[0]->PositionBox, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
+    QCOMPARE(style->Style(u"background-position"), QStringLiteral("bottom right"));
+
+    // The palette's second cell picked, copied, and pasted on the Color editor's swatch.
+    Window().PageButton(1)->trigger();
+    ColorArea *colours = Panel().Colors;
+    keys(colours->Palette, {Qt::Key_Right, Qt::Key_Space});
+    QCOMPARE(colours->ColorBox->text(), QStringLiteral("#604800"));
+    keys(colours->Palette, {Qt::Key_C}, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#604800"));
+    keys(Panel().StyleColor[0]->ColorSwatch, {Qt::Key_V}, Qt::ControlModifier);
+    QCOMPARE(style->Style(u"color").toLower(), QStringLiteral("#604800"));
+    // A spare cell takes it too; the palette itself does not change.
+    keys(colours->TempColors, {Qt::Key_Down});
+    keys(colours->TempColors, {Qt::Key_V}, Qt::ControlModifier);
+    QCOMPARE(colours->TempColors->Colors().section(u'|', 2, 2), QStringLiteral("#604800"));
+    keys(colours->Palette, {Qt::Key_V}, Qt::ControlModifier);
+    QVERIFY(colours->Palette->Colors().startsWith(QLatin1String("#800000|#604800|")));
+
+    // The pasted colour is a step of the history: the keys went the one edit path.
+    Window().Undo();
+    QCOMPARE(style->Style(u"color"), QStringLiteral("red"));
+
+    Window().PageButton(4)->trigger();
+    keys(Panel().InfoButton[1], {Qt::Key_Return});
+    QCOMPARE(m_prompts.Texts(), QStringList{QString::fromLatin1(PageTable::InfoLinks()[1].message)});
 }
 
 void TestEditorPanel::toolbarAndMenuShareTheirActions()
