@@ -76,6 +76,7 @@ private Q_SLOTS:
     void moreInfoLinks();
     void screenReaderNamesAndStates();
     void keyboardOnlyEdits();
+    void picturesShowOnADarkTheme();
     void toolbarAndMenuShareTheirActions();
     void blocksAreShownEditedAndRemoved();
     void textLeftOpenIsAnEntryOfItsOwn();
@@ -464,6 +465,54 @@ void TestEditorPanel::keyboardOnlyEdits()
     Window().PageButton(4)->trigger();
     keys(Panel().InfoButton[1], {Qt::Key_Return});
     QCOMPARE(m_prompts.Texts(), QStringList{QString::fromLatin1(PageTable::InfoLinks()[1].message)});
+}
+
+// The pictures of the toggles and the alignment buttons, the links' text: drawn in the
+// theme's colours, so they stand out on a dark theme's buttons as on a light one's.
+void TestEditorPanel::picturesShowOnADarkTheme()
+{
+    Open("p {color: red}\n");
+    Select(QStringLiteral("p"));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Link, QColor(120, 170, 255));
+    dark.setColor(QPalette::Light, QColor(80, 80, 80));
+    dark.setColor(QPalette::Dark, QColor(25, 25, 25));
+    // Pixels of the picture that stand out from the button face it lies on.
+    const auto standingOut = [](const QImage &image, const QRect &picture, const QColor &face) {
+        int count = 0;
+        for (int y = picture.top(); y <= picture.bottom(); ++y) {
+            for (int x = picture.left(); x <= picture.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (std::abs(pixel.lightness() - face.lightness()) > 80)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    for (const QPalette &palette : {QPalette(), dark}) {
+        Window().setPalette(palette);
+        for (CSSCheck *toggle : Panel().StyleCheck) {
+            toggle->setValue(false);
+            const QImage image = toggle->grab().toImage();
+            QVERIFY2(standingOut(image, QRect(20, 2, 15, 15), palette.color(QPalette::Button)) > 4,
+                     qPrintable(toggle->AttributeName()));
+        }
+        for (ActiveCheck *button : Panel().JustifyCheck) {
+            button->setValue(false);
+            const QImage image = button->grab().toImage();
+            QVERIFY2(standingOut(image, QRect(3, 3, 15, 15), palette.color(QPalette::Button)) > 8,
+                     qPrintable(button->objectName()));
+        }
+        Window().PageButton(3)->trigger();
+        const QImage link = Panel().InfoButton[0]->grab().toImage();
+        QVERIFY(standingOut(link, link.rect(), palette.color(QPalette::Window)) > 8);
+    }
 }
 
 void TestEditorPanel::toolbarAndMenuShareTheirActions()

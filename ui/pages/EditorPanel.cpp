@@ -243,7 +243,6 @@ void EditorPanel::CreatePages(StyleWriteBack &writeBack)
             auto *check = new CSSCheck(writeBack, frame);
             check->setTrueValue(QString::fromLatin1(row.trueValue));
             check->setFalseValue(QString::fromLatin1(row.falseValue));
-            check->setIcon(EditorIcons::Picture(QString::fromLatin1(row.icon)));
             StyleCheck[size_t(row.index)] = check;
             editor = check;
             break;
@@ -290,6 +289,7 @@ void EditorPanel::CreatePages(StyleWriteBack &writeBack)
     }
 
     CreateAlignment();
+    DrawPictures();
 
     RawCss = new RawCssPage(writeBack, PropertyFrame[5]);
     RawCss->move(0, 0);
@@ -312,13 +312,31 @@ void EditorPanel::CreateAlignment()
         auto *button = new ActiveCheck(page);
         button->setObjectName(QStringLiteral("JustifyCheck") + QString::number(i));
         button->setGeometry(alignments[i].place);
-        button->setPicture(EditorIcons::Picture(tag));
         button->setProperty("Tag", tag);
         button->setToolTip(tr("Align text: %1").arg(tag));
         button->setAccessibleName(button->toolTip());
         connect(button, &ActiveCheck::Click, this, [this, i] { AlignmentClick(int(i)); });
         JustifyCheck[i] = button;
     }
+}
+
+void EditorPanel::DrawPictures()
+{
+    for (const PageTable::Editor &row : PageTable::Editors()) {
+        if (row.kind == PageTable::Kind::Check)
+            StyleCheck[size_t(row.index)]->setIcon(
+                EditorIcons::Picture(QString::fromLatin1(row.icon), palette()));
+    }
+    for (ActiveCheck *button : JustifyCheck)
+        button->setPicture(EditorIcons::Picture(button->property("Tag").toString(), palette()));
+}
+
+void EditorPanel::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    // A new theme: the pictures are drawn again in its colours.
+    if (event->type() == QEvent::PaletteChange && StyleCheck[0])
+        DrawPictures();
 }
 
 QAction *EditorPanel::PageButton(int page) const

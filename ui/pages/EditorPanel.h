@@ -85,11 +85,14 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void CreatePageButtons(const std::function<QIcon(const QString &)> &icon);
     void CreatePages(StyleWriteBack &writeBack);
     void CreateAlignment();
+    // The toggles' and the alignment buttons' pictures in the panel's colours.
+    void DrawPictures();
     void AlignmentClick(int index);
     void TextJustifyClick();
     // Writes the alignment of the button last clicked, or removes it, as the user's edit.
