@@ -3,12 +3,13 @@
 //   tovel_window_shot OUT.png [FILE] [--select LABEL] [--rename NEW] [--save-as PATH]
 //                     [--reopen LABEL] [--size WxH] [--about ABOUT.png]
 //                     [--keys "Tab Down F2 ..."] [--type TEXT] [--shot STEP.png] [--page N]
-//                     [--menu NAME]
+//                     [--menu NAME] [--dark]
 // Steps run in the order given; dialogs take their answers from the steps. --keys presses
 // keys as the keyboard would, each followed by a report of where the focus is; --type types
 // text into the focused control; --shot saves a picture of the window as it is then; --page
 // presses the page button of page N; --menu opens the menu of that object name ("EditMenu")
-// under its title, and the pictures taken while it is open show it over the window.
+// under its title, and the pictures taken while it is open show it over the window. --dark
+// shows the window in a dark theme.
 
 #include "model/StyleObject.h"
 #include "support/ScriptedPrompts.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -101,6 +103,25 @@ int main(int argc, char *argv[])
     if (args.isEmpty())
         return 2;
     const QString out = args.takeFirst();
+    // A dark theme, as a desktop's dark colour scheme gives one.
+    if (args.removeAll(QStringLiteral("--dark")) > 0) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+        dark.setColor(QPalette::Text, QColor(220, 220, 220));
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
+        dark.setColor(QPalette::Light, QColor(80, 80, 80));
+        dark.setColor(QPalette::Midlight, QColor(65, 65, 65));
+        dark.setColor(QPalette::Mid, QColor(40, 40, 40));
+        dark.setColor(QPalette::Dark, QColor(25, 25, 25));
+        dark.setColor(QPalette::Highlight, QColor(42, 80, 140));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        dark.setColor(QPalette::Link, QColor(120, 170, 255));
+        QApplication::setPalette(dark);
+    }
     const QString file = !args.isEmpty() && !args.first().startsWith(QLatin1String("--"))
                              ? args.takeFirst()
                              : QString();

@@ -54,6 +54,9 @@ void PictureBox::PressArea(int index)
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Every pixel of the control is painted, also those a scaled screen adds around the design
+    // rectangle: nothing of what was shown there before stays.
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     qDrawWinPanel(&painter, rect(), palette(), true);
     const QRect inside = rect().adjusted(Edge, Edge, -Edge, -Edge);
     painter.setClipRect(inside);
