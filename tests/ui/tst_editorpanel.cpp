@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "model/StyleObject.h"
 #include "model/StyleSheetObject.h"
+#include "support/DarkPalette.h"
 #include "support/FakeDesktop.h"
 #include "support/Files.h"
 #include "support/ScriptedPrompts.h"
@@ -473,16 +474,7 @@ void TestEditorPanel::picturesShowOnADarkTheme()
 {
     Open("p {color: red}\n");
     Select(QStringLiteral("p"));
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 45));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Link, QColor(120, 170, 255));
-    dark.setColor(QPalette::Light, QColor(80, 80, 80));
-    dark.setColor(QPalette::Dark, QColor(25, 25, 25));
+    const QPalette dark = DarkPalette();
     // Pixels of the picture that stand out from the button face it lies on.
     const auto standingOut = [](const QImage &image, const QRect &picture, const QColor &face) {
         int count = 0;

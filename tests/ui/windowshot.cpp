@@ -12,6 +12,7 @@
 // shows the window in a dark theme.
 
 #include "model/StyleObject.h"
+#include "support/DarkPalette.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/main/AboutForm.h"
 #include "ui/main/MainForm.h"
@@ -104,24 +105,8 @@ int main(int argc, char *argv[])
         return 2;
     const QString out = args.takeFirst();
     // A dark theme, as a desktop's dark colour scheme gives one.
-    if (args.removeAll(QStringLiteral("--dark")) > 0) {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 45));
-        dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
-        dark.setColor(QPalette::Text, QColor(220, 220, 220));
-        dark.setColor(QPalette::Button, QColor(53, 53, 53));
-        dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
-        dark.setColor(QPalette::Light, QColor(80, 80, 80));
-        dark.setColor(QPalette::Midlight, QColor(65, 65, 65));
-        dark.setColor(QPalette::Mid, QColor(40, 40, 40));
-        dark.setColor(QPalette::Dark, QColor(25, 25, 25));
-        dark.setColor(QPalette::Highlight, QColor(42, 80, 140));
-        dark.setColor(QPalette::HighlightedText, Qt::white);
-        dark.setColor(QPalette::Link, QColor(120, 170, 255));
-        QApplication::setPalette(dark);
-    }
+    if (args.removeAll(QStringLiteral("--dark")) > 0)
+        QApplication::setPalette(DarkPalette());
     const QString file = !args.isEmpty() && !args.first().startsWith(QLatin1String("--"))
                              ? args.takeFirst()
                              : QString();

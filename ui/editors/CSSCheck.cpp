@@ -2,6 +2,7 @@
 
 #include "model/TextHelpers.h"
 #include "ui/widgets/ColorValues.h"
+#include "ui/widgets/PressKeys.h"
 #include "ui/widgets/ToggleAccessible.h"
 
 #include <QAccessible>
@@ -181,16 +182,9 @@ void CSSCheck::Press()
 
 void CSSCheck::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (event->modifiers() & ~Qt::KeypadModifier)
-            break;
+    if (PressesButton(event)) {
         Press();
         return;
-    default:
-        break;
     }
     PropertyEditor::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/ActiveCheck.h"
 
 #include "ui/widgets/ColorValues.h"
+#include "ui/widgets/PressKeys.h"
 #include "ui/widgets/ToggleAccessible.h"
 
 #include <QAccessible>
@@ -69,9 +70,7 @@ void ActiveCheck::Press()
 
 void ActiveCheck::keyPressEvent(QKeyEvent *event)
 {
-    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
-    if (plain && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
-                  || event->key() == Qt::Key_Enter)) {
+    if (PressesButton(event)) {
         Press();
         return;
     }

@@ -1,5 +1,7 @@
 #include "ui/widgets/LinkLabel.h"
 
+#include "ui/widgets/PressKeys.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,9 +30,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 
 void LinkLabel::keyPressEvent(QKeyEvent *event)
 {
-    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                  || event->key() == Qt::Key_Space)) {
+    if (PressesButton(event)) {
         Q_EMIT Click();
         return;
     }
