@@ -4,6 +4,7 @@
 #include "model/StyleSheetObject.h"
 #include "support/FakeDesktop.h"
 #include "support/AccessKeys.h"
+#include "support/DarkPalette.h"
 #include "support/Files.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/main/AboutForm.h"
@@ -12,6 +13,7 @@
 #include "ui/main/Program.h"
 #include "ui/main/SystemDesktop.h"
 #include "ui/main/SystemPrompts.h"
+#include "ui/main/ToolbarIcons.h"
 #include "ui/pages/ColorArea.h"
 #include "ui/editors/CSSText.h"
 #include "ui/editors/PropertyEditor.h"
@@ -175,6 +177,7 @@ private Q_SLOTS:
     void pageKeysAndScreenReaderSwitchPages_data();
     void pageKeysAndScreenReaderSwitchPages();
     void menuKeysAreNotTakenByCaptions();
+    void pageIconsShowOnADarkTheme();
 
 private:
     void Start(const QString &arguments = QString(),
@@ -1356,6 +1359,29 @@ void TestMainForm::pressedPageButtonStaysPressed()
     for (QToolButton *page : w.StyleToolbar->findChildren<QToolButton *>())
         pressed += page->isChecked() ? 1 : 0;
     QCOMPARE(pressed, 1);
+}
+
+void TestMainForm::pageIconsShowOnADarkTheme()
+{
+    const QPalette before = QApplication::palette();
+    for (const QPalette &palette : {before, DarkPalette()}) {
+        QApplication::setPalette(palette);
+        const QColor face = palette.color(QPalette::Button);
+        for (const char *key : {"Text", "Box", "Background", "Position", "Misc", "Other"}) {
+            const QImage picture =
+                ToolbarIcons::Icon(QString::fromLatin1(key)).pixmap(16, 16).toImage();
+            int standingOut = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    if (pixel.alpha() > 128 && std::abs(pixel.lightness() - face.lightness()) > 80)
+                        ++standingOut;
+                }
+            }
+            QVERIFY2(standingOut > 8, key);
+        }
+    }
+    QApplication::setPalette(before);
 }
 
 void TestMainForm::menuKeysAreNotTakenByCaptions()
