@@ -341,7 +341,15 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
         <translation>Text ausrichten: %1</translation>
     </message>
     <message>
-        <source>&amp;Font:</source>
+        <source>Check to set the text alignment of the style to the button chosen beside it.</source>
+        <translation>Ankreuzen, um die Textausrichtung des Stils auf die daneben gewählte Schaltfläche zu setzen.</translation>
+    </message>
+    <message>
+        <source>&amp;Alignment:</source>
+        <translation>&amp;Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
         <translation>&amp;Schrift:</translation>
     </message>
     <message>
@@ -349,7 +357,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
         <translation>Die zu verwendende Schrift.  Mehrere Schriften können durch Kommas getrennt angegeben werden.</translation>
     </message>
     <message>
-        <source>&amp;Size:</source>
+        <source>Si&amp;ze:</source>
         <translation>&amp;Größe:</translation>
     </message>
     <message>
@@ -361,7 +369,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
         <translation>&amp;Farbe:</translation>
     </message>
     <message>
-        <source>S&amp;c&amp;ript:</source>
+        <source>Sc&amp;ript:</source>
         <translation>&amp;Index:</translation>
     </message>
     <message>
@@ -382,7 +390,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Le&amp;tter:</source>
-        <translation>&amp;Buchst.:</translation>
+        <translation>B&amp;uchst.:</translation>
     </message>
     <message>
         <source>The amount of space between letters.</source>
@@ -390,7 +398,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>&amp;Image:</source>
-        <translation>&amp;Bild:</translation>
+        <translation>B&amp;ild:</translation>
     </message>
     <message>
         <source>Background image for this element.</source>
@@ -410,26 +418,26 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation>&amp;Breite:</translation>
+        <translation>Br&amp;eite:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
         <translation>&amp;Oben:</translation>
     </message>
     <message>
-        <source>&amp;Height:</source>
-        <translation>&amp;Höhe:</translation>
+        <source>Hei&amp;ght:</source>
+        <translation>H&amp;öhe:</translation>
     </message>
     <message>
         <source>&amp;Z-index:</source>
         <translation>&amp;Z-Index:</translation>
     </message>
     <message>
-        <source>&amp;Float:</source>
+        <source>Fl&amp;oat:</source>
         <translation>&amp;Fließen:</translation>
     </message>
     <message>
-        <source>&amp;Scroll:</source>
+        <source>S&amp;croll:</source>
         <translation>&amp;Rollen:</translation>
     </message>
     <message>
@@ -465,7 +473,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
         <translation>&amp;Unsichtbarkeit:</translation>
     </message>
     <message>
-        <source>&amp;Hidden:</source>
+        <source>Hi&amp;dden:</source>
         <translation>&amp;Ausgeblendet:</translation>
     </message>
     <message>
@@ -710,7 +718,7 @@ Copyright © Fernbrook Software. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation>Ü&amp;bernehmen</translation>
+        <translation>&amp;Übernehmen</translation>
     </message>
     <message>
         <source>Updates the style based on the new CSS code.</source>

@@ -341,7 +341,15 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
         <translation>Aligner le texte : %1</translation>
     </message>
     <message>
-        <source>&amp;Font:</source>
+        <source>Check to set the text alignment of the style to the button chosen beside it.</source>
+        <translation>Cocher pour donner au style l’alignement du texte choisi par le bouton à côté.</translation>
+    </message>
+    <message>
+        <source>&amp;Alignment:</source>
+        <translation>Ali&amp;gnement :</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
         <translation>&amp;Police :</translation>
     </message>
     <message>
@@ -349,7 +357,7 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
         <translation>La police à utiliser.  Plusieurs polices peuvent être indiquées, séparées par des virgules.</translation>
     </message>
     <message>
-        <source>&amp;Size:</source>
+        <source>Si&amp;ze:</source>
         <translation>&amp;Taille :</translation>
     </message>
     <message>
@@ -361,7 +369,7 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
         <translation>&amp;Couleur :</translation>
     </message>
     <message>
-        <source>S&amp;c&amp;ript:</source>
+        <source>Sc&amp;ript:</source>
         <translation>&amp;Indice :</translation>
     </message>
     <message>
@@ -417,20 +425,20 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
         <translation>&amp;Haut :</translation>
     </message>
     <message>
-        <source>&amp;Height:</source>
-        <translation>H&amp;auteur :</translation>
+        <source>Hei&amp;ght:</source>
+        <translation>Hau&amp;teur :</translation>
     </message>
     <message>
         <source>&amp;Z-index:</source>
         <translation>&amp;Z-index :</translation>
     </message>
     <message>
-        <source>&amp;Float:</source>
-        <translation>&amp;Flottant :</translation>
+        <source>Fl&amp;oat:</source>
+        <translation>Fl&amp;ottant :</translation>
     </message>
     <message>
-        <source>&amp;Scroll:</source>
-        <translation>&amp;Défiler :</translation>
+        <source>S&amp;croll:</source>
+        <translation>Défil&amp;er :</translation>
     </message>
     <message>
         <source>&amp;Cursor:</source>
@@ -454,18 +462,18 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
     </message>
     <message>
         <source>&amp;Attach:</source>
-        <translation>&amp;Fixe :</translation>
+        <translation>Fi&amp;xe :</translation>
     </message>
     <message>
         <source>&amp;Absolute positioning:</source>
-        <translation>Position &amp;absolue :</translation>
+        <translation>&amp;Position absolue :</translation>
     </message>
     <message>
         <source>&amp;Invisibility:</source>
         <translation>&amp;Invisibilité :</translation>
     </message>
     <message>
-        <source>&amp;Hidden:</source>
+        <source>Hi&amp;dden:</source>
         <translation>&amp;Masqué :</translation>
     </message>
     <message>
@@ -710,7 +718,7 @@ Copyright © Fernbrook Software. Tous droits réservés.</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation>&amp;Appliquer</translation>
+        <translation>A&amp;ppliquer</translation>
     </message>
     <message>
         <source>Updates the style based on the new CSS code.</source>

@@ -28,8 +28,8 @@ const struct
     int indent;
     int width;
 } kTexts[] = {
-    {"&Font:", "font-family", 80, 257}, {"S&c&ript:", "vertical-align", 62, 126},
-    {"Le&tter:", "letter-spacing", 62, 126}, {"&Height:", "height", 60, 121},
+    {"F&ont:", "font-family", 80, 257}, {"Sc&ript:", "vertical-align", 62, 126},
+    {"Le&tter:", "letter-spacing", 62, 126}, {"Hei&ght:", "height", 60, 121},
     {"&Z-index:", "z-index", 60, 121},  {"&Cursor:", "cursor", 96, 176},
     {"Position:", "list-style-position", 61, 126}, {"Padding:", "padding", 64, 126},
 };

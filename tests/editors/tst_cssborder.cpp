@@ -77,6 +77,8 @@ private Q_SLOTS:
     void chooserPicture_data();
     void chooserPicture();
     void layout();
+    void chooserPaintsItsWholeRectangle_data();
+    void chooserPaintsItsWholeRectangle();
 };
 
 void TestCSSBorder::userActions_data()
@@ -264,6 +266,35 @@ void TestCSSBorder::layout()
             QCOMPARE(children[i]->property("Indent").toInt(), 64);
         }
     }
+}
+
+void TestCSSBorder::chooserPaintsItsWholeRectangle_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void TestCSSBorder::chooserPaintsItsWholeRectangle()
+{
+    // Whatever the screen showed under the chooser before is painted over, at every scale.
+    QFETCH(qreal, scale);
+    EditorFixture f;
+    CSSBorder editor(f.writeBack);
+    editor.Update();
+    PictureBox *chooser = editor.BorderChooser;
+    const QColor left(255, 0, 255);
+    QImage screen((QSizeF(chooser->size()) * scale).toSize(), QImage::Format_ARGB32);
+    screen.setDevicePixelRatio(scale);
+    screen.fill(left);
+    chooser->render(&screen, QPoint(), QRegion(), QWidget::RenderFlags());
+    int leftOver = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x)
+            leftOver += screen.pixelColor(x, y) == left ? 1 : 0;
+    }
+    QCOMPARE(leftOver, 0);
 }
 
 QTEST_MAIN(TestCSSBorder)

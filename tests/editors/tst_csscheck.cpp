@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "ui/editors/CSSCheck.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QtTest>
 
@@ -29,6 +30,15 @@ void Act(CSSCheck &editor, EditorFixture &f, const QString &action)
         return;
     if (verb == QLatin1String("click")) {
         Click(&editor, argument.isEmpty() ? kOnButton : QPoint(argument.toInt(), 9));
+    } else if (verb == QLatin1String("space")) {
+        QTest::keyClick(&editor, Qt::Key_Space);
+    } else if (verb == QLatin1String("enter")) {
+        QTest::keyClick(&editor, Qt::Key_Return);
+    } else if (verb == QLatin1String("reader")) {
+        // A screen reader's toggle action on the button.
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(&editor);
+        QVERIFY(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     } else if (verb == QLatin1String("rightclick")) {
         Click(&editor, kOnButton, Qt::RightButton);
     } else if (verb == QLatin1String("dragoff")) {
@@ -117,6 +127,13 @@ void TestCSSCheck::userActions_data()
         << QStringList{"load", "dragoff"} << QStringList() << 0 << false << false << "";
     QTest::newRow("a click left of the button: nothing") << "bold" << "normal" << ""
         << QStringList{"load", "click 18", "click 1"} << QStringList() << 0 << false << false << "";
+    // Space, Enter and a screen reader press the button as a click does.
+    QTest::newRow("Space presses and ticks") << "bold" << "normal" << "" << QStringList{"load", "space"}
+        << QStringList{bold, bold} << 2 << true << true << "bold";
+    QTest::newRow("Enter releases") << "bold" << "normal" << "font-weight: bold"
+        << QStringList{"load", "enter"} << QStringList{normal} << 1 << false << true << "normal";
+    QTest::newRow("a screen reader toggles") << "bold" << "normal" << "font-weight: normal"
+        << QStringList{"load", "reader"} << QStringList{bold} << 1 << true << true << "bold";
     QTest::newRow("no style: nothing is written") << "bold" << "normal" << ""
         << QStringList{"load", "unselect", "click"} << QStringList() << 0 << true << true << "";
 }
@@ -221,7 +238,18 @@ void TestCSSCheck::fixedSizeAndFocus()
     QCOMPARE(editor.size(), QSize(37, 19));
     QCOMPARE(editor.CheckBox->geometry(), QRect(3, 3, 13, 13));
     QCOMPARE(editor.CheckBox->text(), QString());
-    QCOMPARE(editor.focusProxy(), editor.CheckBox);
+    // The tick box and the button take the focus each; a screen reader finds the button as a
+    // toggle button with its pressed state.
+    QCOMPARE(editor.focusProxy(), nullptr);
+    QVERIFY(editor.focusPolicy() & Qt::TabFocus);
+    QVERIFY(editor.CheckBox->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(&editor);
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QVERIFY(button->state().checkable);
+    QVERIFY(!button->state().checked);
+    editor.setValue(true);
+    QVERIFY(button->state().checked);
 }
 
 QTEST_MAIN(TestCSSCheck)

@@ -85,9 +85,19 @@ void TestCSSColor::userActions_data()
     QTest::newRow("load a colour") << "color: #FF0000" << QStringList{"load"}
         << QStringList() << 0 << true << "#ff0000" << "#FF0000" << "#FF0000" << "";
     QTest::newRow("load a colour name") << "color: Red" << QStringList{"load"}
-        << QStringList() << 0 << true << "red" << "#000000" << "Red" << "";
+        << QStringList() << 0 << true << "red" << "#FF0000" << "Red" << "";
     QTest::newRow("a name goes back as shown") << "color: Red" << QStringList{"load", "untick", "tick"}
-        << QStringList{"color= now", "color=red now"} << 2 << true << "red" << "#000000" << "red" << "";
+        << QStringList{"color= now", "color=red now"} << 2 << true << "red" << "#FF0000" << "red" << "";
+    // Every form of colour a stylesheet writes shows in the swatch; the text stays as written.
+    QTest::newRow("load #rgb") << "color: #369" << QStringList{"load"}
+        << QStringList() << 0 << true << "#369" << "#336699" << "#369" << "";
+    QTest::newRow("load rgb()") << "color: rgb(51, 102, 153)" << QStringList{"load"}
+        << QStringList() << 0 << true << "rgb(51, 102, 153)" << "#336699" << "rgb(51, 102, 153)" << "";
+    QTest::newRow("load hsla()") << "color: hsla(210, 50%, 40%, .5)" << QStringList{"load"}
+        << QStringList() << 0 << true << "hsla(210, 50%, 40%, .5)" << "#336699" << "hsla(210, 50%, 40%, .5)" << "";
+    QTest::newRow("typing a name shows it") << "" << QStringList{"load", "type teal"}
+        << QStringList{"color=t wait", "color=te wait", "color=tea wait", "color=teal wait"}
+        << 4 << true << "teal" << "#008080" << "teal" << "";
     QTest::newRow("load without the attribute") << "" << QStringList{"value #00ff00", "load"}
         << QStringList() << 0 << false << "" << "#000000" << "" << "";
     QTest::newRow("typing keeps the case and waits") << "" << QStringList{"load", "type #0000FF"}
@@ -102,13 +112,13 @@ void TestCSSColor::userActions_data()
     QTest::newRow("a colour dropped on the swatch") << "color: red" << QStringList{"load", "swatch #00FF00"}
         << QStringList{"color=#00ff00 now"} << 1 << true << "#00ff00" << "#00FF00" << "#00ff00" << "#00ff00";
     QTest::newRow("the swatch refuses text that is no colour") << "color: red" << QStringList{"load", "swatch blue"}
-        << QStringList() << 0 << true << "red" << "#000000" << "red" << "";
+        << QStringList() << 0 << true << "red" << "#FF0000" << "red" << "";
     QTest::newRow("text dropped on the field") << "color: red" << QStringList{"load", "drop #0000ff"}
         << QStringList{"color=#0000ff wait"} << 1 << true << "#0000ff" << "#0000FF" << "#0000ff" << "";
     QTest::newRow("a file dropped on the field") << "color: red" << QStringList{"load", "dropfile"}
-        << QStringList() << 0 << true << "red" << "#000000" << "red" << "";
+        << QStringList() << 0 << true << "red" << "#FF0000" << "red" << "";
     QTest::newRow("the focus selects the text") << "color: red" << QStringList{"load", "focus"}
-        << QStringList() << 0 << true << "red" << "#000000" << "red" << "red";
+        << QStringList() << 0 << true << "red" << "#FF0000" << "red" << "red";
     QTest::newRow("clearing keeps the text") << "color: #123456" << QStringList{"load", "untick"}
         << QStringList{"color= now"} << 1 << false << "#123456" << "#123456" << "" << "";
     QTest::newRow("ticking writes the text kept") << "color: #123456" << QStringList{"load", "untick", "tick"}

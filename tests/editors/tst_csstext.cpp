@@ -49,6 +49,8 @@ private Q_SLOTS:
     void sameListKeepsItemsAndText();
     void layout_data();
     void layout();
+    void listOpensWideEnoughForItsItems_data();
+    void listOpensWideEnoughForItsItems();
 };
 
 void TestCSSText::userActions_data()
@@ -191,6 +193,39 @@ void TestCSSText::layout()
     QTEST(editor.size(), "size");
     QTEST(editor.CheckBox->geometry(), "checkBox");
     QTEST(editor.TextBox->geometry(), "textBox");
+}
+
+void TestCSSText::listOpensWideEnoughForItsItems_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("width");
+    QTest::newRow("fonts in a wide field") << "Verdana, Arial, Sans-Serif|Tahoma, Verdana, Arial, Sans-Serif" << 257;
+    QTest::newRow("list styles in a narrow field") << "none|disc|lower-roman|upper-alpha" << 128;
+    QTest::newRow("short items") << "0|1px" << 126;
+}
+
+void TestCSSText::listOpensWideEnoughForItsItems()
+{
+    QFETCH(QString, list);
+    QFETCH(int, width);
+    EditorFixture f;
+    CSSText editor(f.writeBack);
+    editor.setIndent(width / 2);
+    editor.setList(list);
+    editor.resize(width, 21);
+    editor.show();
+    editor.TextBox->showPopup();
+    QAbstractItemView *view = editor.TextBox->view();
+    QVERIFY(view->isVisible());
+    // Every item shows whole: the list is at least as wide as the longest, and no narrower
+    // than the field.
+    int widest = 0;
+    for (const QString &item : list.split(u'|'))
+        widest = std::max(widest, view->fontMetrics().horizontalAdvance(item));
+    QVERIFY2(view->viewport()->width() > widest,
+             qPrintable(QStringLiteral("%1 <= %2").arg(view->viewport()->width()).arg(widest)));
+    QVERIFY(view->width() >= editor.TextBox->width() - 2);
+    editor.TextBox->hidePopup();
 }
 
 QTEST_MAIN(TestCSSText)

@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "model/StyleObject.h"
 #include "model/StyleSheetObject.h"
+#include "support/DarkPalette.h"
 #include "support/FakeDesktop.h"
 #include "support/Files.h"
 #include "support/ScriptedPrompts.h"
@@ -16,12 +17,18 @@
 #include "ui/main/Program.h"
 #include "ui/pages/EditorPanel.h"
 #include "ui/pages/PageTable.h"
+#include "ui/pages/ColorArea.h"
 #include "ui/pages/RawCssPage.h"
+#include "ui/widgets/ColorTextBox.h"
+#include "ui/widgets/TovelSwatch.h"
+#include "ui/editors/PictureBox.h"
 #include "ui/widgets/ActiveCheck.h"
 #include "ui/widgets/LinkLabel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -68,6 +75,9 @@ private Q_SLOTS:
     void alignment();
     void rawCssPendingEdit();
     void moreInfoLinks();
+    void screenReaderNamesAndStates();
+    void keyboardOnlyEdits();
+    void picturesShowOnADarkTheme();
     void toolbarAndMenuShareTheirActions();
     void blocksAreShownEditedAndRemoved();
     void textLeftOpenIsAnEntryOfItsOwn();
@@ -349,6 +359,151 @@ void TestEditorPanel::moreInfoLinks()
         QCOMPARE(m_prompts.shown[int(i)].text, QString::fromLatin1(links[i].message));
         QCOMPARE(m_prompts.shown[int(i)].icon, Prompts::Icon::Information);
         QCOMPARE(m_prompts.shown[int(i)].title, QStringLiteral("TovelStyle"));
+    }
+}
+
+void TestEditorPanel::screenReaderNamesAndStates()
+{
+    Open("p {color: red; text-align: center}\n");
+    Select(QStringLiteral("p"));
+    // Every control that takes the focus has a name, said without access-key marks.
+    for (QWidget *control : Panel().findChildren<QWidget *>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy()
+            || control->window() != &Window())
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(face);
+        const QString name = face->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!name.contains(u'&'), qPrintable(name));
+    }
+    QAccessibleInterface *script =
+        QAccessible::queryAccessibleInterface(Panel().StyleText[2]->CheckBox);
+    QCOMPARE(script->text(QAccessible::Name), QStringLiteral("Script:"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(Panel().TextJustifyCheck)
+                 ->text(QAccessible::Description)
+                 .isEmpty());
+    // The alignment buttons and the toggles are buttons with a pressed state.
+    for (size_t i = 0; i < Panel().JustifyCheck.size(); ++i) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(Panel().JustifyCheck[i]);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QVERIFY(button->state().checkable);
+        QCOMPARE(button->state().checked, i == 1);
+    }
+    // Pressing "right" through the screen reader aligns right, as a click does.
+    QAccessible::queryAccessibleInterface(Panel().JustifyCheck[2])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(State().CurrentStyle->Style(u"text-align"), QStringLiteral("right"));
+    QVERIFY(QAccessible::queryAccessibleInterface(Panel().JustifyCheck[2])->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(Panel().JustifyCheck[1])->state().checked);
+    for (CSSCheck *toggle : Panel().StyleCheck) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(toggle);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QVERIFY(button->state().checkable);
+        QCOMPARE(button->state().checked, toggle->Value());
+    }
+}
+
+// A user without a mouse: center alignment, a border on one side, a background position, a
+// colour from the palette into the Color editor, and a "More Info..." link, each through the
+// keys and the same handlers as the mouse.
+void TestEditorPanel::keyboardOnlyEdits()
+{
+    Open("p {color: red}\n");
+    Select(QStringLiteral("p"));
+    Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    const auto keys = [](QWidget *control, std::initializer_list<Qt::Key> pressed,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        for (Qt::Key key : pressed)
+            QTest::keyClick(control, key, modifiers);
+    };
+    StyleObject *style = State().CurrentStyle;
+
+    keys(Panel().JustifyCheck[1], {Qt::Key_Space});
+    QCOMPARE(style->Style(u"text-align"), QStringLiteral("center"));
+    QVERIFY(Panel().TextJustifyCheck->isChecked());
+
+    Window().PageButton(2)->trigger();
+    CSSBorder *border = Panel().StyleBorder;
+    keys(border->BorderChooser, {Qt::Key_Up, Qt::Key_Space});
+    QCOMPARE(border->StyleText[0]->AttributeName(), QStringLiteral("border-top-width"));
+    keys(border->BorderChooser, {Qt::Key_Down, Qt::Key_Left, Qt::Key_Return});
+    QCOMPARE(border->StyleText[0]->AttributeName(), QStringLiteral("border-left-width"));
+    keys(border->BorderChooser, {Qt::Key_Right, Qt::Key_Space});
+    QCOMPARE(border->StyleText[0]->AttributeName(), QStringLiteral("border-width"));
+
+    Window().PageButton(3)->trigger();
+    // From the centre cell, up and left is the top left corner.
+    keys(Panel().StylePosition[0]->PositionBox, {Qt::Key_Up, Qt::Key_Left, Qt::Key_Space});
+    QCOMPARE(style->Style(u"background-position"), QStringLiteral("top left"));
+    keys(Panel().StylePosition[0]->PositionBox, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
+    QCOMPARE(style->Style(u"background-position"), QStringLiteral("bottom right"));
+
+    // The palette's second cell picked, copied, and pasted on the Color editor's swatch.
+    Window().PageButton(1)->trigger();
+    ColorArea *colours = Panel().Colors;
+    keys(colours->Palette, {Qt::Key_Right, Qt::Key_Space});
+    QCOMPARE(colours->ColorBox->text(), QStringLiteral("#604800"));
+    keys(colours->Palette, {Qt::Key_C}, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#604800"));
+    keys(Panel().StyleColor[0]->ColorSwatch, {Qt::Key_V}, Qt::ControlModifier);
+    QCOMPARE(style->Style(u"color").toLower(), QStringLiteral("#604800"));
+    // A spare cell takes it too; the palette itself does not change.
+    keys(colours->TempColors, {Qt::Key_Down});
+    keys(colours->TempColors, {Qt::Key_V}, Qt::ControlModifier);
+    QCOMPARE(colours->TempColors->Colors().section(u'|', 2, 2), QStringLiteral("#604800"));
+    keys(colours->Palette, {Qt::Key_V}, Qt::ControlModifier);
+    QVERIFY(colours->Palette->Colors().startsWith(QLatin1String("#800000|#604800|")));
+
+    // The pasted colour is a step of the history: the keys went the one edit path.
+    Window().Undo();
+    QCOMPARE(style->Style(u"color"), QStringLiteral("red"));
+
+    Window().PageButton(4)->trigger();
+    keys(Panel().InfoButton[1], {Qt::Key_Return});
+    QCOMPARE(m_prompts.Texts(), QStringList{QString::fromLatin1(PageTable::InfoLinks()[1].message)});
+}
+
+// The pictures of the toggles and the alignment buttons, the links' text: drawn in the
+// theme's colours, so they stand out on a dark theme's buttons as on a light one's.
+void TestEditorPanel::picturesShowOnADarkTheme()
+{
+    Open("p {color: red}\n");
+    Select(QStringLiteral("p"));
+    const QPalette dark = DarkPalette();
+    // Pixels of the picture that stand out from the button face it lies on.
+    const auto standingOut = [](const QImage &image, const QRect &picture, const QColor &face) {
+        int count = 0;
+        for (int y = picture.top(); y <= picture.bottom(); ++y) {
+            for (int x = picture.left(); x <= picture.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (std::abs(pixel.lightness() - face.lightness()) > 80)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    for (const QPalette &palette : {QPalette(), dark}) {
+        Window().setPalette(palette);
+        for (CSSCheck *toggle : Panel().StyleCheck) {
+            toggle->setValue(false);
+            const QImage image = toggle->grab().toImage();
+            QVERIFY2(standingOut(image, QRect(20, 2, 15, 15), palette.color(QPalette::Button)) > 4,
+                     qPrintable(toggle->AttributeName()));
+        }
+        for (ActiveCheck *button : Panel().JustifyCheck) {
+            button->setValue(false);
+            const QImage image = button->grab().toImage();
+            QVERIFY2(standingOut(image, QRect(3, 3, 15, 15), palette.color(QPalette::Button)) > 8,
+                     qPrintable(button->objectName()));
+        }
+        Window().PageButton(3)->trigger();
+        const QImage link = Panel().InfoButton[0]->grab().toImage();
+        QVERIFY(standingOut(link, link.rect(), palette.color(QPalette::Window)) > 8);
     }
 }
 

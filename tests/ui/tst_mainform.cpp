@@ -3,6 +3,8 @@
 #include "app/PreviewPage.h"
 #include "model/StyleSheetObject.h"
 #include "support/FakeDesktop.h"
+#include "support/AccessKeys.h"
+#include "support/DarkPalette.h"
 #include "support/Files.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/main/AboutForm.h"
@@ -11,13 +13,18 @@
 #include "ui/main/Program.h"
 #include "ui/main/SystemDesktop.h"
 #include "ui/main/SystemPrompts.h"
+#include "ui/main/ToolbarIcons.h"
 #include "ui/pages/ColorArea.h"
+#include "ui/editors/CSSText.h"
+#include "ui/editors/PropertyEditor.h"
 #include "ui/pages/EditorPanel.h"
 #include "ui/pages/WelcomePanel.h"
+#include "ui/widgets/ColorTextBox.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -28,6 +35,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -189,10 +197,15 @@ private Q_SLOTS:
     void openRenameIsCommittedBeforeSaveOrClose();
     void accessibleNames_data();
     void accessibleNames();
+    void tabVisitsEveryControlInReadingOrder_data();
     void tabVisitsEveryControlInReadingOrder();
     void waitLabelShowsOnlyWhileTheListIsHidden();
     void pressedPageButtonStaysPressed_data();
     void pressedPageButtonStaysPressed();
+    void pageKeysAndScreenReaderSwitchPages_data();
+    void pageKeysAndScreenReaderSwitchPages();
+    void menuKeysAreNotTakenByCaptions();
+    void pageIconsShowOnADarkTheme();
 
 private:
     void Start(const QString &arguments = QString(),
@@ -1358,24 +1371,34 @@ void TestMainForm::accessibleNames()
     QCOMPARE(AccessibleName(widget), name);
 }
 
+void TestMainForm::tabVisitsEveryControlInReadingOrder_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 1; page <= EditorPanel::PageCount; ++page)
+        QTest::addRow("page %d", page) << page;
+}
+
 void TestMainForm::tabVisitsEveryControlInReadingOrder()
 {
+    QFETCH(int, page);
     Start();
     OpenText("a {color: red}");
     Select("a");
     MainForm &w = Window();
+    w.PageButton(page)->trigger();
     // One step to undo, none to redo: only Undo is a stop.
     w.UpdateStyle(QStringLiteral("color"), QStringLiteral("blue"), false);
     // The preview is a stop once the browser has made its surface.
     QTRY_VERIFY_WITH_TIMEOUT(w.PreviewWindow->focusProxy(), 60000);
     QVERIFY(Activate());
     Control(QStringLiteral("FileToolbar.New"))->setFocus(Qt::TabFocusReason);
+    // The page buttons are one stop: the pressed one.
+    const QString pageButton = w.PageButton(page)->objectName();
     const QStringList order = {
         "FileToolbar.New", "FileToolbar.Open", "FileToolbar.Save", "FileToolbar.Undo",
         "FileToolbar.AddStyle",
         "FileToolbar.RemoveStyle", "FileToolbar.Preview", "FileToolbar.Help", "StyleList",
-        "StyleToolbar.Text", "StyleToolbar.Box", "StyleToolbar.Back", "StyleToolbar.Position",
-        "StyleToolbar.Misc", "StyleToolbar.Other", "PreviewWindow", "CodeBox", "FileToolbar.New"};
+        pageButton, "PreviewWindow", "CodeBox", "FileToolbar.New"};
     // Between the page buttons and the preview come the controls of the page that shows and
     // of the colour area, in reading order.
     QStringList visited{StopName(QApplication::focusWidget())};
@@ -1388,25 +1411,51 @@ void TestMainForm::tabVisitsEveryControlInReadingOrder()
         if (w.StyleEditPanel->isAncestorOf(focus) && !w.StyleToolbar->isAncestorOf(focus))
             panelStops.append(focus);
     }
+    QCOMPARE(visited.last(), order.last());
     QStringList fixed;
     for (const QString &stop : visited) {
         if (order.contains(stop))
             fixed.append(stop);
     }
     QCOMPARE(fixed, order);
-    QVERIFY(visited.indexOf("PreviewWindow") - visited.indexOf("StyleToolbar.Other") - 1
-            == panelStops.size());
-    QVERIFY(panelStops.size() > 10);
-    QPoint last(-1, -1);
+    QCOMPARE(visited.indexOf("PreviewWindow") - visited.indexOf(pageButton) - 1,
+             panelStops.size());
+    // Every control of the page and of the colour area that takes the focus is visited once
+    // (a drop-down's text field hands it to the drop-down).
+    QSet<QWidget *> expected;
+    for (QWidget *control : w.StyleEditPanel->findChildren<QWidget *>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled()
+            && !control->focusProxy()
+            && control->window() == &w && !w.StyleToolbar->isAncestorOf(control))
+            expected.insert(control);
+    }
+    const QSet<QWidget *> reached(panelStops.cbegin(), panelStops.cend());
+    QCOMPARE(reached.size(), panelStops.size());
+    for (QWidget *control : expected)
+        QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+    QCOMPARE(reached, expected);
+    // Editor after editor in reading order, the parts of one editor (its tick box, its field
+    // or button) one after the other.
+    std::pair<int, int> last(-1, -1);
+    QSet<QWidget *> wholes;
+    QWidget *lastWhole = nullptr;
     for (QWidget *stop : panelStops) {
         QVERIFY2(stop->isVisible(), qPrintable(stop->objectName()));
-        QVERIFY2(w.PropertyFrame[0]->isAncestorOf(stop) || w.Panel->Colors->isAncestorOf(stop),
+        QVERIFY2(w.PropertyFrame[size_t(page - 1)]->isAncestorOf(stop)
+                     || w.Panel->Colors->isAncestorOf(stop),
                  qPrintable(stop->objectName()));
         QVERIFY2(!AccessibleName(stop).isEmpty(), qPrintable(stop->objectName()));
-        const QPoint at = stop->mapTo(w.StyleEditPanel, QPoint(0, 0));
-        QVERIFY2(at.y() > last.y() || (at.y() == last.y() && at.x() > last.x()),
-                 qPrintable(stop->objectName()));
-        last = at;
+        QWidget *whole = stop;
+        for (QWidget *up = stop->parentWidget(); up != w.StyleEditPanel; up = up->parentWidget()) {
+            if (qobject_cast<PropertyEditor *>(up))
+                whole = up;
+        }
+        const QPoint at = whole->mapTo(w.StyleEditPanel, QPoint(0, 0));
+        QVERIFY2(std::make_pair(at.y(), at.x()) >= last, qPrintable(stop->objectName()));
+        QVERIFY2(whole == lastWhole || !wholes.contains(whole), qPrintable(stop->objectName()));
+        wholes.insert(whole);
+        lastWhole = whole;
+        last = std::make_pair(at.y(), at.x());
     }
 
     // Back tab walks the same way backwards.
@@ -1475,6 +1524,133 @@ void TestMainForm::pressedPageButtonStaysPressed()
     for (QToolButton *page : w.StyleToolbar->findChildren<QToolButton *>())
         pressed += page->isChecked() ? 1 : 0;
     QCOMPARE(pressed, 1);
+}
+
+void TestMainForm::pageIconsShowOnADarkTheme()
+{
+    const QPalette before = QApplication::palette();
+    for (const QPalette &palette : {before, DarkPalette()}) {
+        QApplication::setPalette(palette);
+        const QColor face = palette.color(QPalette::Button);
+        for (const char *key : {"Text", "Box", "Background", "Position", "Misc", "Other"}) {
+            const QImage picture =
+                ToolbarIcons::Icon(QString::fromLatin1(key)).pixmap(16, 16).toImage();
+            int standingOut = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    if (pixel.alpha() > 128 && std::abs(pixel.lightness() - face.lightness()) > 80)
+                        ++standingOut;
+                }
+            }
+            QVERIFY2(standingOut > 8, key);
+        }
+    }
+    QApplication::setPalette(before);
+}
+
+void TestMainForm::menuKeysAreNotTakenByCaptions()
+{
+    Start();
+    OpenText("a {color: red}");
+    Select("a");
+    MainForm &w = Window();
+    QCOMPARE(w.menuBar()->actions().size(), 4);
+    QCOMPARE(CaptionsTakingMenuKeys(w.menuBar(), w.StyleEditPanel), QStringList());
+    QVERIFY(Activate());
+    // Alt with a menu's letter opens the menu at the first press, from any page.
+    for (int page = 1; page <= 5; ++page) {
+        w.PageButton(page)->trigger();
+        QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(w.FileMenu->isVisible());
+        w.FileMenu->close();
+    }
+    // A caption's own key still moves the focus to its editor.
+    w.PageButton(1)->trigger();
+    QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Panel->StyleText[0]->CheckBox));
+}
+
+void TestMainForm::pageKeysAndScreenReaderSwitchPages_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("focus"); // where the focus ends: "button" or "page"
+    QTest::newRow("Right on a page button") << 2 << "Right" << 3 << "button";
+    QTest::newRow("Left on a page button") << 2 << "Left" << 1 << "button";
+    QTest::newRow("Down past the last") << 6 << "Down" << 1 << "button";
+    QTest::newRow("Up past the first") << 1 << "Up" << 6 << "button";
+    QTest::newRow("Ctrl+PgDn in a page") << 3 << "Ctrl+PgDn" << 4 << "button";
+    QTest::newRow("Ctrl+PgUp in a page") << 3 << "Ctrl+PgUp" << 2 << "button";
+    QTest::newRow("Ctrl+PgDn in the colour area") << 4 << "Ctrl+PgDn in colours" << 5 << "colours";
+    QTest::newRow("screen reader toggle") << 1 << "toggle" << 5 << "";
+    QTest::newRow("screen reader press") << 1 << "press" << 5 << "";
+}
+
+void TestMainForm::pageKeysAndScreenReaderSwitchPages()
+{
+    QFETCH(int, from);
+    QFETCH(QString, way);
+    QFETCH(int, to);
+    QFETCH(QString, focus);
+    Start();
+    OpenText("a {color: red}");
+    Select("a");
+    MainForm &w = Window();
+    QVERIFY(Activate());
+    w.PageButton(from)->trigger();
+    const auto tool = [&](int page) {
+        return qobject_cast<QToolButton *>(Control(w.PageButton(page)->objectName()));
+    };
+    // Only the pressed page button is a Tab stop.
+    for (int page = 1; page <= EditorPanel::PageCount; ++page)
+        QCOMPARE(bool(tool(page)->focusPolicy() & Qt::TabFocus), page == from);
+    QWidget *inPage = nullptr;
+    for (QWidget *control : w.PropertyFrame[size_t(from - 1)]->findChildren<QWidget *>()) {
+        if (control->focusPolicy() & Qt::TabFocus) {
+            inPage = control;
+            break;
+        }
+    }
+    QVERIFY(inPage);
+    const std::pair<const char *, QKeyCombination> arrows[] = {
+        {"Right", Qt::Key_Right}, {"Left", Qt::Key_Left}, {"Down", Qt::Key_Down},
+        {"Up", Qt::Key_Up}};
+    bool done = false;
+    for (const auto &[name, key] : arrows) {
+        if (way == QLatin1String(name)) {
+            tool(from)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(tool(from), key.key());
+            done = true;
+        }
+    }
+    QWidget *colours = w.Panel->Colors->ColorBox;
+    if (way.startsWith(QLatin1String("Ctrl+"))) {
+        QWidget *target = way.endsWith(QLatin1String("colours")) ? colours : inPage;
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, way.startsWith(QLatin1String("Ctrl+PgDn")) ? Qt::Key_PageDown
+                                                                          : Qt::Key_PageUp,
+                        Qt::ControlModifier);
+        done = true;
+    }
+    if (!done) {
+        QAccessibleActionInterface *actions =
+            QAccessible::queryAccessibleInterface(tool(to))->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(way == QLatin1String("press") ? QAccessibleActionInterface::pressAction()
+                                                        : QAccessibleActionInterface::toggleAction());
+    }
+    QTRY_VERIFY(w.PropertyFrame[size_t(to - 1)]->isVisible());
+    for (int page = 1; page <= EditorPanel::PageCount; ++page) {
+        QCOMPARE(w.PropertyFrame[size_t(page - 1)]->isVisible(), page == to);
+        QCOMPARE(w.PageButton(page)->isChecked(), page == to);
+        QCOMPARE(bool(tool(page)->focusPolicy() & Qt::TabFocus), page == to);
+    }
+    if (focus == QLatin1String("button"))
+        QCOMPARE(QApplication::focusWidget(), tool(to));
+    else if (focus == QLatin1String("colours"))
+        QCOMPARE(QApplication::focusWidget(), colours);
 }
 
 int main(int argc, char *argv[])

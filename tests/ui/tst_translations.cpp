@@ -3,6 +3,7 @@
 // and one access key where the English has one.
 
 #include "app/Translations.h"
+#include "support/AccessKeys.h"
 #include "support/FakeDesktop.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/main/MainForm.h"
@@ -88,6 +89,10 @@ void TestTranslations::windowSpeaksTheLanguage()
     program.Main(QString(), QStringLiteral("/opt/tovel"), temp.path(), false);
     QCOMPARE(program.Window->FileMenu->title(), expected.fileMenu);
     QCOMPARE(program.Recent->Menu()->title(), expected.recentFiles);
+    // The menus' access keys are the menus' alone in this language too.
+    const QStringList clashes =
+        CaptionsTakingMenuKeys(program.Window->menuBar(), program.Window->StyleEditPanel);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u' ')));
     // A message of the program's own.
     desktop.clipboard = QStringLiteral("no rules here");
     program.Window->Action(QStringLiteral("NewFromClipboardItem"))->trigger();

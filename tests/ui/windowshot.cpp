@@ -3,14 +3,16 @@
 //   tovel_window_shot OUT.png [FILE] [--select LABEL] [--rename NEW] [--save-as PATH]
 //                     [--reopen LABEL] [--size WxH] [--about ABOUT.png] [--expand LABEL]
 //                     [--keys "Tab Down F2 ..."] [--type TEXT] [--shot STEP.png] [--page N]
-//                     [--menu NAME]
+//                     [--menu NAME] [--dark]
 // Steps run in the order given; dialogs take their answers from the steps. --keys presses
 // keys as the keyboard would, each followed by a report of where the focus is; --type types
 // text into the focused control; --shot saves a picture of the window as it is then; --page
 // presses the page button of page N; --menu opens the menu of that object name ("EditMenu")
-// under its title, and the pictures taken while it is open show it over the window.
+// under its title, and the pictures taken while it is open show it over the window. --dark
+// shows the window in a dark theme.
 
 #include "model/StyleObject.h"
+#include "support/DarkPalette.h"
 #include "support/ScriptedPrompts.h"
 #include "ui/main/AboutForm.h"
 #include "ui/main/MainForm.h"
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -101,6 +104,9 @@ int main(int argc, char *argv[])
     if (args.isEmpty())
         return 2;
     const QString out = args.takeFirst();
+    // A dark theme, as a desktop's dark colour scheme gives one.
+    if (args.removeAll(QStringLiteral("--dark")) > 0)
+        QApplication::setPalette(DarkPalette());
     const QString file = !args.isEmpty() && !args.first().startsWith(QLatin1String("--"))
                              ? args.takeFirst()
                              : QString();

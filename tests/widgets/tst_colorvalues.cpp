@@ -18,6 +18,8 @@ private Q_SLOTS:
     void colorToHex();
     void hexToColor_data();
     void hexToColor();
+    void cssTextToColor_data();
+    void cssTextToColor();
     void systemColorsFollowThePalette();
     void blendRoundsHalvesToEven_data();
     void blendRoundsHalvesToEven();
@@ -80,6 +82,58 @@ void TestColorValues::hexToColor()
     QCOMPARE(HexToColor(text), color);
     if (color >= 0)
         QCOMPARE(ColorToHex(color), (text.startsWith(u'#') ? text : u'#' + text).toUpper());
+}
+
+void TestColorValues::cssTextToColor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // as colour text; empty: not a colour
+    const QString steel = QStringLiteral("#336699");
+    const struct
+    {
+        const char *name;
+        const char *text;
+        QString shown;
+    } rows[] = {
+        {"name", "teal", "#008080"},
+        {"name in capitals with blanks", "  TEAL ", "#008080"},
+        {"extended name", "rebeccapurple", "#663399"},
+        {"#rgb", "#369", steel},
+        {"#rgba", "#369f", steel},
+        {"#rrggbb", "#336699", steel},
+        {"#rrggbbaa", "#33669980", steel},
+        {"rgb()", "rgb(51, 102, 153)", steel},
+        {"rgb() with blanks only", "rgb(51 102 153)", steel},
+        {"rgb() in percent", "rgb(20%, 40%, 60%)", steel},
+        {"rgb() beyond the range", "rgb(300, -5, 153)", "#FF0099"},
+        {"rgba()", "rgba(51, 102, 153, 0.5)", steel},
+        {"rgb() with a slash", "rgb(51 102 153 / 50%)", steel},
+        {"hsl()", "hsl(210, 50%, 40%)", steel},
+        {"hsl() with deg", "hsl(210deg 50% 40%)", steel},
+        {"hsl() round the circle", "hsl(-150, 50%, 40%)", steel},
+        {"hsla()", "hsla(210, 50%, 40%, 0.3)", steel},
+        {"six digits without #", "336699", ""},
+        {"#rgbaa", "#33669", ""},
+        {"not hexadecimal", "#33gg99", ""},
+        {"eight with a bar", "#ff0000|x", ""},
+        {"unknown name", "tealish", ""},
+        {"keyword", "inherit", ""},
+        {"two parts", "rgb(1, 2)", ""},
+        {"hsl() without percent", "hsl(210, 50, 40)", ""},
+        {"not a number", "rgb(a, b, c)", ""},
+        {"unclosed", "rgb(1, 2, 3", ""},
+        {"empty", "", ""},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.text) << row.shown;
+}
+
+void TestColorValues::cssTextToColor()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const qint32 color = CssTextToColor(text);
+    QCOMPARE(color < 0 ? QString() : ColorToHex(color), shown);
 }
 
 void TestColorValues::systemColorsFollowThePalette()

@@ -1,5 +1,6 @@
 #include "support/ClassicPalette.h"
 #include "ui/widgets/ActiveCheck.h"
+#include <QAccessible>
 #include "ui/widgets/ColorValues.h"
 #include "ui/widgets/TovelDivider.h"
 #include "ui/widgets/TovelSwatch.h"
@@ -122,6 +123,8 @@ private Q_SLOTS:
     void togglePixels();
     void toggleDisabledLooksFlatAndEmbossed();
     void toggleProperties();
+    void toggleByKeyAndScreenReader_data();
+    void toggleByKeyAndScreenReader();
 
     void swatchColorsText_data();
     void swatchColorsText();
@@ -293,6 +296,45 @@ void TestWidgets::toggleProperties()
     ActiveCheck fresh;
     fresh.ReadProperties({});
     QCOMPARE(fresh.BackColor(), SystemColorNumber(ButtonFace));
+}
+
+void TestWidgets::toggleByKeyAndScreenReader_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Space") << "space";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("screen reader press") << "press";
+    QTest::newRow("screen reader toggle") << "toggle";
+}
+
+void TestWidgets::toggleByKeyAndScreenReader()
+{
+    QFETCH(QString, way);
+    ActiveCheck check;
+    EventLog log(check);
+    QVERIFY(check.focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(&check);
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QVERIFY(button->state().checkable);
+    for (const bool expected : {true, false}) {
+        if (way == QLatin1String("space"))
+            QTest::keyClick(&check, Qt::Key_Space);
+        else if (way == QLatin1String("enter"))
+            QTest::keyClick(&check, Qt::Key_Return);
+        else
+            button->actionInterface()->doAction(way == QLatin1String("press")
+                                                    ? QAccessibleActionInterface::pressAction()
+                                                    : QAccessibleActionInterface::toggleAction());
+        QCOMPARE(check.Value(), expected);
+        QCOMPARE(button->state().checked, expected);
+        QCOMPARE(check.ButtonState(), expected ? ActiveCheck::Shaded : ActiveCheck::Flat);
+    }
+    QCOMPARE(log.names, QStringList({"Click", "Click"}));
+    // A disabled button takes no press.
+    check.setEnabled(false);
+    QTest::keyClick(&check, Qt::Key_Space);
+    QVERIFY(!check.Value());
 }
 
 void TestWidgets::swatchColorsText_data()

@@ -2,11 +2,17 @@
 
 #include "model/TextHelpers.h"
 #include "ui/widgets/ColorValues.h"
+#include "ui/widgets/PressKeys.h"
+#include "ui/widgets/ToggleAccessible.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 using namespace ColorValues;
 
@@ -17,8 +23,9 @@ CSSCheck::CSSCheck(StyleWriteBack &writeBack, QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     CheckBox->setGeometry(3, 3, 13, 13);
-    // The editor passes the focus on to its tick box.
-    setFocusProxy(CheckBox);
+    // The tick box and the button are two stops: the button is pressed with Space.
+    setFocusPolicy(Qt::StrongFocus);
+    ToggleAccessible::Install();
     ReadProperties({});
 }
 
@@ -152,15 +159,46 @@ void CSSCheck::mouseReleaseEvent(QMouseEvent *event)
         update();
         return;
     }
-    m_value = !m_value;
     Track(at);
+    Press();
+}
+
+void CSSCheck::Press()
+{
+    m_value = !m_value;
     // A press that ticks the box writes through the tick box first, then here again: two
     // writes of the same value and two Change signals.
     if (!CheckBox->isChecked() && m_value) {
         CheckBox->setChecked(true);
         update();
     }
+    update();
     WriteValue();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CSSCheck::keyPressEvent(QKeyEvent *event)
+{
+    if (PressesButton(event)) {
+        Press();
+        return;
+    }
+    PropertyEditor::keyPressEvent(event);
+}
+
+void CSSCheck::focusInEvent(QFocusEvent *event)
+{
+    PropertyEditor::focusInEvent(event);
+    update();
+}
+
+void CSSCheck::focusOutEvent(QFocusEvent *event)
+{
+    PropertyEditor::focusOutEvent(event);
+    update();
 }
 
 const std::array<CSSCheck::Look, 5> &CSSCheck::Looks()
@@ -211,4 +249,12 @@ void CSSCheck::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(QPoint(19, 2), QPoint(19, 16)), palette().color(QPalette::Light));
     if (!m_icon.isNull())
         painter.drawPixmap(m_value ? QPoint(21, 3) : QPoint(20, 2), m_icon);
+    if (hasFocus()) {
+        // The button, not the tick box, has the focus: its face is outlined.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = QRect(QPoint(20, 1), QPoint(35, 17));
+        focus.backgroundColor = palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }

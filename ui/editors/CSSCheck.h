@@ -12,6 +12,7 @@
 class CSSCheck : public PropertyEditor
 {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "ToggleButton")
     Q_PROPERTY(bool Value READ Value WRITE setValue)
     Q_PROPERTY(bool Checked READ Checked WRITE setChecked)
     Q_PROPERTY(QPixmap Icon READ Icon WRITE setIcon)
@@ -52,6 +53,9 @@ public:
     bool Over() const { return m_over; }
     bool Held() const { return m_held; }
 
+    // The button pressed or released as a click on it does: Space, Enter, a screen reader.
+    Q_INVOKABLE void Press();
+
     void Update() override;
     const std::vector<ConfigKey> &ConfigKeys() const override;
 
@@ -63,6 +67,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void CheckBoxClicked() override;
     void Restored() override;
     void NamesChanged() override;

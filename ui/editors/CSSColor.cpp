@@ -75,9 +75,9 @@ void CSSColor::setValue(const QString &value)
 
 void CSSColor::ShowSwatch()
 {
-    // The swatch shows what the whole text names, black for anything that is not a colour;
-    // text with a "|" in it is no list of cells here.
-    ColorSwatch->setColor(ColorValues::HexToColor(ColorBox->text()));
+    // The swatch shows the colour the whole text names, in any form a stylesheet writes it,
+    // black for anything that is not a colour; the text itself stays as it is.
+    ColorSwatch->setColor(ColorValues::CssTextToColor(ColorBox->text()));
 }
 
 void CSSColor::Typed()

@@ -3,10 +3,12 @@
 #include "model/TextHelpers.h"
 #include "ui/editors/TextBoxAccessible.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 CSSText::CSSText(StyleWriteBack &writeBack, QWidget *parent)
     : PropertyEditor(writeBack, parent), TextBox(new QComboBox(this))
@@ -61,6 +63,14 @@ void CSSText::setIndent(int indent)
     Layout();
 }
 
+void CSSText::WidenList()
+{
+    // The list opens as wide as its longest item, however narrow the field is.
+    QAbstractItemView *list = TextBox->view();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
+}
+
 void CSSText::setList(const QString &list)
 {
     if (list == m_list && TextBox->count() > 0)
@@ -77,6 +87,7 @@ void CSSText::setList(const QString &list)
     }
     TextBox->setCurrentIndex(-1);
     TextBox->setEditText(shown);
+    WidenList();
     m_list = list;
 }
 

@@ -51,6 +51,7 @@ protected:
     void NamesChanged() override;
 
 private:
+    void WidenList();
     void Typed();
     void Picked();
     void Layout();

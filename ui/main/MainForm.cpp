@@ -15,6 +15,7 @@
 #include "ui/main/StyleNode.h"
 #include "model/InnerRules.h"
 #include "ui/main/ToolbarIcons.h"
+#include "ui/editors/PropertyEditor.h"
 #include "ui/pages/EditorPanel.h"
 #include "ui/pages/RawCssPage.h"
 #include "ui/pages/WelcomePanel.h"
@@ -381,16 +382,28 @@ void MainForm::SetTabOrder()
     // pages are passed over while they are hidden.
     QList<QWidget *> panel;
     for (QWidget *control : StyleEditPanel->findChildren<QWidget *>()) {
-        // A drop-down's list is a window of its own and takes no part.
-        if ((control->focusPolicy() & Qt::TabFocus) && control->window() == this)
+        // A drop-down's list is a window of its own and takes no part. The page buttons take
+        // their places although only the pressed one is a stop.
+        if (control->focusPolicy() != Qt::NoFocus && control->window() == this)
             panel.append(control);
     }
-    const auto place = [this](const QWidget *control) {
-        const QPoint at = control->mapTo(StyleEditPanel, QPoint(0, 0));
-        return std::make_pair(at.y(), at.x());
+    // An editor's parts stay together, left to right: its tick box, then its field or button.
+    const auto place = [this](QWidget *control) {
+        QWidget *whole = control;
+        for (QWidget *up = control; up && up != StyleEditPanel; up = up->parentWidget()) {
+            if (qobject_cast<PropertyEditor *>(up)) {
+                whole = up;
+                break;
+            }
+        }
+        // A toggle editor itself is its button, right of its tick box.
+        const QPoint at = whole->mapTo(StyleEditPanel, QPoint(0, 0));
+        const QPoint inner = control->mapTo(whole, QPoint(0, 0));
+        return std::make_tuple(at.y(), at.x(), control == whole && whole != control->window(),
+                               inner.x(), inner.y());
     };
     std::stable_sort(panel.begin(), panel.end(),
-                     [&](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
+                     [&](QWidget *a, QWidget *b) { return place(a) < place(b); });
     stops += panel;
     // The preview hands the focus to the browser's surface, which comes some time after the
     // window; until then the preview is no stop, and the order is set again when it comes.

@@ -1,8 +1,10 @@
 #include "ui/main/ToolbarIcons.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 
 #include <functional>
@@ -20,6 +22,14 @@ const QColor kBlue(30, 90, 200);
 const QColor kRed(200, 30, 30);
 const QColor kGreen(40, 150, 60);
 const QColor kYellow(240, 200, 60);
+
+// The ink of a picture drawn straight on its button, with no paper of its own (the page
+// buttons'): the theme's button text, so a dark theme gets a light picture. Pictures on paper
+// keep their own colours.
+QColor GroundInk()
+{
+    return QGuiApplication::palette().color(QPalette::ButtonText);
+}
 
 // A closed outline through the points, filled.
 void Shape(QPainter &p, std::initializer_list<QPointF> points, const QColor &fill)
@@ -75,10 +85,10 @@ using Painter = std::function<void(QPainter &)>;
 const std::map<QString, Painter> &Painters()
 {
     static const std::map<QString, Painter> painters = {
-        {QStringLiteral("Text"), [](QPainter &p) { Letter(p, QStringLiteral("A"), kInk, 14); }},
+        {QStringLiteral("Text"), [](QPainter &p) { Letter(p, QStringLiteral("A"), GroundInk(), 14); }},
         {QStringLiteral("Box"),
          [](QPainter &p) {
-             p.setPen(kInk);
+             p.setPen(GroundInk());
              p.setBrush(Qt::NoBrush);
              p.drawRect(QRectF(1.5, 1.5, 13, 13));
              p.setPen(Qt::DashLine);
@@ -90,12 +100,12 @@ const std::map<QString, Painter> &Painters()
                  for (int x = 0; x < 4; ++x)
                      p.fillRect(2 + x * 3, 2 + y * 3, 3, 3, (x + y) % 2 ? kBlue : kYellow);
              }
-             p.setPen(kInk);
+             p.setPen(GroundInk());
              p.drawRect(QRectF(1.5, 1.5, 12, 12));
          }},
         {QStringLiteral("Position"),
          [](QPainter &p) {
-             p.setPen(QPen(kInk, 1.5));
+             p.setPen(QPen(GroundInk(), 1.5));
              p.drawLine(8, 1, 8, 15);
              p.drawLine(1, 8, 15, 8);
              p.setBrush(kBlue);
@@ -104,11 +114,11 @@ const std::map<QString, Painter> &Painters()
         {QStringLiteral("Misc"),
          [](QPainter &p) {
              p.setPen(Qt::NoPen);
-             p.setBrush(kInk);
+             p.setBrush(GroundInk());
              for (int i = 0; i < 3; ++i)
                  p.drawEllipse(QRectF(1.5 + i * 5, 6.5, 3, 3));
          }},
-        {QStringLiteral("Other"), [](QPainter &p) { Letter(p, QStringLiteral("{}"), kBlue, 12); }},
+        {QStringLiteral("Other"), [](QPainter &p) { Letter(p, QStringLiteral("{}"), QGuiApplication::palette().color(QPalette::Link), 12); }},
         {QStringLiteral("TovelPalette"),
          [](QPainter &p) {
              p.setPen(kInk);

@@ -19,6 +19,8 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QToolButton>
@@ -115,7 +117,12 @@ void EditorPanel::CreatePageButtons(const std::function<QIcon(const QString &)> 
         // The buttons are one option group: pressing the pressed one leaves it pressed. The
         // group sees to that for clicks; a screen reader's toggle goes round the group, so the
         // button is pressed again when it is released while no other one is pressed.
-        connect(action, &QAction::toggled, this, [this, action](bool checked) {
+        connect(action, &QAction::toggled, this, [this, action, page](bool checked) {
+            // A screen reader toggles a button without a click: the page follows it.
+            if (checked && VisiblePage() != page && VisiblePage() != 0) {
+                ShowPage(page);
+                Q_EMIT PageChosen(page);
+            }
             if (checked || !m_pageGroup->isExclusive())
                 return;
             const QList<QAction *> buttons = m_pageGroup->actions();
@@ -123,13 +130,84 @@ void EditorPanel::CreatePageButtons(const std::function<QIcon(const QString &)> 
                              [](const QAction *other) { return other->isChecked(); }))
                 action->setChecked(true);
         });
+        connect(action, &QAction::toggled, this, &EditorPanel::PageButtonsFocus);
         auto *tool = new QToolButton(StyleToolbar);
         tool->setDefaultAction(action);
+        tool->installEventFilter(this);
+        m_pageTools[size_t(page - 1)] = tool;
         tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tool->setAutoRaise(true);
         tool->setIconSize(QSize(16, 16));
         tool->setGeometry((page - 1) * 44, 0, 44, 36);
     }
+    PageButtonsFocus();
+
+    // As in a tabbed dialog: the next and the previous page from anywhere in the panel.
+    const auto stepKey = [this](const QKeySequence &key, int step) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { StepPage(step); });
+    };
+    stepKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    stepKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+}
+
+void EditorPanel::PageButtonsFocus()
+{
+    // The pressed button is the row's one stop; with none pressed, the first.
+    const QAction *pressed = m_pageGroup->checkedAction();
+    for (int page = 1; page <= PageCount; ++page) {
+        QToolButton *tool = m_pageTools[size_t(page - 1)];
+        if (!tool)
+            continue;
+        const bool stop = pressed ? PageButton(page) == pressed : page == 1;
+        tool->setFocusPolicy(stop ? Qt::TabFocus : Qt::ClickFocus);
+    }
+}
+
+void EditorPanel::StepPage(int step)
+{
+    const int from = VisiblePage();
+    if (from == 0)
+        return;
+    int page = from;
+    for (int tried = 0; tried < PageCount; ++tried) {
+        page = (page - 1 + step + PageCount) % PageCount + 1;
+        if (PageButton(page)->isEnabled())
+            break;
+    }
+    if (page == from)
+        return;
+    // The focus would be lost in the page that goes: it moves to the new page's button.
+    QWidget *focus = focusWidget();
+    const bool focusOnPage = focus && PropertyFrame[size_t(from - 1)]->isAncestorOf(focus);
+    const bool focusOnButtons = focus && StyleToolbar->isAncestorOf(focus);
+    PageButton(page)->trigger();
+    if (focusOnPage || focusOnButtons)
+        m_pageTools[size_t(page - 1)]->setFocus(Qt::TabFocusReason);
+}
+
+bool EditorPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && std::find(m_pageTools.begin(), m_pageTools.end(), watched) != m_pageTools.end()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!(key->modifiers() & ~Qt::KeypadModifier)) {
+            switch (key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                StepPage(-1);
+                return true;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                StepPage(1);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void EditorPanel::CreatePages(StyleWriteBack &writeBack)
@@ -165,7 +243,6 @@ void EditorPanel::CreatePages(StyleWriteBack &writeBack)
             auto *check = new CSSCheck(writeBack, frame);
             check->setTrueValue(QString::fromLatin1(row.trueValue));
             check->setFalseValue(QString::fromLatin1(row.falseValue));
-            check->setIcon(EditorIcons::Picture(QString::fromLatin1(row.icon)));
             StyleCheck[size_t(row.index)] = check;
             editor = check;
             break;
@@ -212,6 +289,7 @@ void EditorPanel::CreatePages(StyleWriteBack &writeBack)
     }
 
     CreateAlignment();
+    DrawPictures();
 
     RawCss = new RawCssPage(writeBack, PropertyFrame[5]);
     RawCss->move(0, 0);
@@ -225,6 +303,8 @@ void EditorPanel::CreateAlignment()
     // Only the box shows; the caption gives the access key and the spoken name.
     TextJustifyCheck->setGeometry(PageTable::kTextJustifyCheck);
     TextJustifyCheck->setAccessibleName(Spoken(TextJustifyCheck->text()));
+    TextJustifyCheck->setAccessibleDescription(
+        tr("Check to set the text alignment of the style to the button chosen beside it."));
     connect(TextJustifyCheck, &QCheckBox::clicked, this, &EditorPanel::TextJustifyClick);
     const auto &alignments = PageTable::Alignments();
     for (size_t i = 0; i < alignments.size(); ++i) {
@@ -232,13 +312,31 @@ void EditorPanel::CreateAlignment()
         auto *button = new ActiveCheck(page);
         button->setObjectName(QStringLiteral("JustifyCheck") + QString::number(i));
         button->setGeometry(alignments[i].place);
-        button->setPicture(EditorIcons::Picture(tag));
         button->setProperty("Tag", tag);
         button->setToolTip(tr("Align text: %1").arg(tag));
         button->setAccessibleName(button->toolTip());
         connect(button, &ActiveCheck::Click, this, [this, i] { AlignmentClick(int(i)); });
         JustifyCheck[i] = button;
     }
+}
+
+void EditorPanel::DrawPictures()
+{
+    for (const PageTable::Editor &row : PageTable::Editors()) {
+        if (row.kind == PageTable::Kind::Check)
+            StyleCheck[size_t(row.index)]->setIcon(
+                EditorIcons::Picture(QString::fromLatin1(row.icon), palette()));
+    }
+    for (ActiveCheck *button : JustifyCheck)
+        button->setPicture(EditorIcons::Picture(button->property("Tag").toString(), palette()));
+}
+
+void EditorPanel::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    // A new theme: the pictures are drawn again in its colours.
+    if (event->type() == QEvent::PaletteChange && StyleCheck[0])
+        DrawPictures();
 }
 
 QAction *EditorPanel::PageButton(int page) const

@@ -22,6 +22,7 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QLabel;
+class QToolButton;
 class RawCssPage;
 class StyleWriteBack;
 class TovelDivider;
@@ -70,6 +71,9 @@ public:
     // Every editor and the raw CSS page loaded from the current style, and the alignment
     // controls set from its text-align; nothing is written back and nothing is reported.
     void LoadEditors();
+    // The next enabled page after the one showing (step 1) or before it (step -1), round the
+    // end, chosen as a click on its button chooses it.
+    void StepPage(int step);
 
     int AlignmentIndex() const { return m_alignmentIndex; }
 
@@ -79,17 +83,27 @@ Q_SIGNALS:
     // A "More Info..." link was clicked; the window shows the message.
     void InfoRequested(const QString &message);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     void CreatePageButtons(const std::function<QIcon(const QString &)> &icon);
     void CreatePages(StyleWriteBack &writeBack);
     void CreateAlignment();
+    // The toggles' and the alignment buttons' pictures in the panel's colours.
+    void DrawPictures();
     void AlignmentClick(int index);
     void TextJustifyClick();
     // Writes the alignment of the button last clicked, or removes it, as the user's edit.
     void WriteAlignment(bool aligned);
 
     StyleWriteBack &m_writeBack;
+    // Only the pressed page button is a Tab stop; the arrows move along the row.
+    void PageButtonsFocus();
+
     QActionGroup *m_pageGroup = nullptr;
+    std::array<QToolButton *, PageCount> m_pageTools{};
     int m_alignmentIndex = 0;
     bool m_loading = false; // the panel sets its own controls
 };

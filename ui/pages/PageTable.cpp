@@ -23,12 +23,12 @@ const std::vector<Editor> &Editors()
 {
     static const std::vector<Editor> editors = {
         // Page 1: text
-        {1, Text, 0, {0, 0, 257, 21}, "font-family", QT_TRANSLATE_NOOP("EditorPanel", "&Font:"), "", "", 80,
+        {1, Text, 0, {0, 0, 257, 21}, "font-family", QT_TRANSLATE_NOOP("EditorPanel", "F&ont:"), "", "", 80,
          "Verdana, Arial, Sans-Serif|Tahoma, Verdana, Arial, Sans-Serif|Times New Roman, Serif|"
          "Georgia, Times New Roman, Serif|Book Antiqua, Times New Roman, Serif|"
          "Comic Sans MS, Sans-Serif|Courier New, Courier|Trebuchet MS, Sans-Serif",
          QT_TRANSLATE_NOOP("EditorPanel", "The font to use.  Multiple fonts may be specified separated by commas."), ""},
-        {1, Text, 1, {0, 24, 177, 21}, "font-size", QT_TRANSLATE_NOOP("EditorPanel", "&Size:"), "", "", 80,
+        {1, Text, 1, {0, 24, 177, 21}, "font-size", QT_TRANSLATE_NOOP("EditorPanel", "Si&ze:"), "", "", 80,
          "6pt|8pt|10pt|12pt|14pt|16pt|18pt|24pt|36pt|48pt",
          QT_TRANSLATE_NOOP("EditorPanel", "The size of the font.  Numbers should be followed by units, such as pixels (px) or "
             "points (pt)."),
@@ -40,7 +40,7 @@ const std::vector<Editor> &Editors()
         {1, Check, 3, {200, 49, 37, 19}, "font-variant", "", "small-caps", "normal", 0, "", "",
          "SmallCaps"},
         {1, Color, 0, {0, 72, 152, 21}, "color", QT_TRANSLATE_NOOP("EditorPanel", "&Color:"), "", "", 0, "", "", ""},
-        {1, Text, 2, {0, 96, 126, 21}, "vertical-align", QT_TRANSLATE_NOOP("EditorPanel", "S&c&ript:"), "", "", 62,
+        {1, Text, 2, {0, 96, 126, 21}, "vertical-align", QT_TRANSLATE_NOOP("EditorPanel", "Sc&ript:"), "", "", 62,
          "(none)|sub|super", QT_TRANSLATE_NOOP("EditorPanel", "Subscript or superscript text."), ""},
         {1, Text, 4, {135, 96, 126, 21}, "text-indent", QT_TRANSLATE_NOOP("EditorPanel", "&Indent:"), "", "", 62,
          "(none)|.5in|16pt|32pt", "", ""},
@@ -66,11 +66,11 @@ const std::vector<Editor> &Editors()
         {4, Text, 8, {0, 24, 121, 21}, "left", QT_TRANSLATE_NOOP("EditorPanel", "&Left:"), "", "", 60, kNoneZeroPx, "", ""},
         {4, Text, 9, {136, 24, 121, 21}, "width", QT_TRANSLATE_NOOP("EditorPanel", "&Width:"), "", "", 60, kNoneZeroPx, "", ""},
         {4, Text, 10, {0, 48, 121, 21}, "top", QT_TRANSLATE_NOOP("EditorPanel", "&Top:"), "", "", 60, kNoneZeroPx, "", ""},
-        {4, Text, 11, {136, 48, 121, 21}, "height", QT_TRANSLATE_NOOP("EditorPanel", "&Height:"), "", "", 60, kNoneZeroPx, "", ""},
+        {4, Text, 11, {136, 48, 121, 21}, "height", QT_TRANSLATE_NOOP("EditorPanel", "Hei&ght:"), "", "", 60, kNoneZeroPx, "", ""},
         {4, Text, 12, {0, 80, 121, 21}, "z-index", QT_TRANSLATE_NOOP("EditorPanel", "&Z-index:"), "", "", 60, "(none)|0", "", ""},
-        {4, Text, 13, {136, 80, 121, 21}, "float", QT_TRANSLATE_NOOP("EditorPanel", "&Float:"), "", "", 60, "none|left|right", "",
+        {4, Text, 13, {136, 80, 121, 21}, "float", QT_TRANSLATE_NOOP("EditorPanel", "Fl&oat:"), "", "", 60, "none|left|right", "",
          ""},
-        {4, Text, 14, {0, 104, 169, 21}, "overflow", QT_TRANSLATE_NOOP("EditorPanel", "&Scroll:"), "", "", 60,
+        {4, Text, 14, {0, 104, 169, 21}, "overflow", QT_TRANSLATE_NOOP("EditorPanel", "S&croll:"), "", "", 60,
          "auto|scroll|visible|hidden", "", ""},
         {4, Check, 6, {136, 137, 37, 19}, "visibility", "", "hidden", "visible", 0, "", "",
          "Invisible"},
@@ -100,7 +100,7 @@ const std::vector<Label> &Labels()
         {3, {176, 51}, QT_TRANSLATE_NOOP("EditorPanel", "&Attach:"), 5},
         {4, {18, 4}, QT_TRANSLATE_NOOP("EditorPanel", "&Absolute positioning:"), 4},
         {4, {18, 140}, QT_TRANSLATE_NOOP("EditorPanel", "&Invisibility:"), 6},
-        {5, {18, 4}, QT_TRANSLATE_NOOP("EditorPanel", "&Hidden:"), 7},
+        {5, {18, 4}, QT_TRANSLATE_NOOP("EditorPanel", "Hi&dden:"), 7},
         {5, {18, 27}, QT_TRANSLATE_NOOP("EditorPanel", "Page breaks:"), 8},
     };
     return labels;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 
@@ -69,6 +70,6 @@ int Count(Kind kind);
 
 // The alignment check box: only its box shows, its caption gives the access key.
 constexpr QRect kTextJustifyCheck{160, 72, 13, 21};
-constexpr const char *kTextJustifyCaption = "&Alignment:";
+constexpr const char *kTextJustifyCaption = QT_TRANSLATE_NOOP("EditorPanel", "&Alignment:");
 
 } // namespace PageTable

@@ -1,6 +1,13 @@
 #include "ui/widgets/ActiveCheck.h"
 
 #include "ui/widgets/ColorValues.h"
+#include "ui/widgets/PressKeys.h"
+#include "ui/widgets/ToggleAccessible.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,7 +49,44 @@ ActiveCheck::ActiveCheck(QWidget *parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     resize(21, 21);
+    ToggleAccessible::Install();
+}
+
+void ActiveCheck::Press()
+{
+    if (!isEnabled())
+        return;
+    m_value = !m_value;
+    m_state = m_value ? (underMouse() ? Sunken : Shaded) : (underMouse() ? Raised : Flat);
+    update();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    Q_EMIT Click();
+}
+
+void ActiveCheck::keyPressEvent(QKeyEvent *event)
+{
+    if (PressesButton(event)) {
+        Press();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ActiveCheck::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ActiveCheck::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ActiveCheck::setPicture(const QPixmap &picture)
@@ -214,6 +258,13 @@ void ActiveCheck::paintEvent(QPaintEvent *)
     }
     if (edge)
         DrawButtonEdge(painter, QRect(0, 0, w, h), edge, false, palette());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = QRect(2, 2, w - 4, h - 4);
+        focus.backgroundColor = palette().color(backgroundRole());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void ActiveCheck::WriteProperties(QVariantMap &bag) const

@@ -6,10 +6,11 @@
 
 // A flat toolbar-style button that holds a Boolean Value and flips it when clicked. It looks
 // flat while the pointer is away, raised under the pointer, sunken while pressed, and sunken on
-// a lighter background while its Value is true.
+// a lighter background while its Value is true. It takes the focus; Space presses it.
 class ActiveCheck : public QWidget
 {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "ToggleButton")
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
     Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
     Q_PROPERTY(qint32 BackColor READ BackColor WRITE setBackColor)
@@ -32,6 +33,9 @@ public:
 
     State ButtonState() const { return m_state; }
 
+    // Flips the Value and raises Click, as a click does: Space, Enter, a screen reader.
+    Q_INVOKABLE void Press();
+
     // The configuration under its keys; values equal to their defaults are left out.
     void WriteProperties(QVariantMap &bag) const;
     void ReadProperties(const QVariantMap &bag);
@@ -53,6 +57,9 @@ protected:
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void OnMouseMove(int button, int shift, float x, float y);

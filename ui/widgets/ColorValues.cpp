@@ -7,7 +7,9 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QRect>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ColorValues {
@@ -55,6 +57,94 @@ qint32 HexToColor(QStringView text)
         color |= (high * 16 + low) << (8 * part);
     }
     return color;
+}
+
+namespace {
+
+// A number of a colour function, with its percent sign when it has one; false when the text is
+// no number.
+bool ReadPart(QString part, double &value, bool &percent)
+{
+    percent = part.endsWith(u'%');
+    if (percent)
+        part.chop(1);
+    else if (part.endsWith(QLatin1String("deg")))
+        part.chop(3);
+    bool ok = false;
+    value = part.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+int Channel(double value)
+{
+    return int(std::lround(std::clamp(value, 0.0, 255.0)));
+}
+
+qint32 FunctionColor(const QString &name, const QString &inside)
+{
+    static const QRegularExpression separators(QStringLiteral("\\s*[,/]\\s*|\\s+"));
+    const QStringList parts = inside.trimmed().split(separators, Qt::SkipEmptyParts);
+    if (parts.size() != 3 && parts.size() != 4)
+        return -1;
+    double values[4] = {};
+    bool percents[4] = {};
+    for (int i = 0; i < int(parts.size()); ++i) {
+        if (!ReadPart(parts[i], values[i], percents[i]))
+            return -1;
+    }
+    if (name.startsWith(QLatin1String("rgb"))) {
+        int channels[3];
+        for (int i = 0; i < 3; ++i)
+            channels[i] = Channel(percents[i] ? values[i] * 2.55 : values[i]);
+        return Rgb(channels[0], channels[1], channels[2]);
+    }
+    // hsl: the hue in degrees, saturation and lightness in percent.
+    if (percents[0] || !percents[1] || !percents[2])
+        return -1;
+    const double hue = std::fmod(std::fmod(values[0], 360.0) + 360.0, 360.0);
+    const QColor color = QColor::fromHslF(float(hue / 360.0),
+                                          float(std::clamp(values[1], 0.0, 100.0) / 100.0),
+                                          float(std::clamp(values[2], 0.0, 100.0) / 100.0));
+    return Rgb(color.red(), color.green(), color.blue());
+}
+
+} // namespace
+
+qint32 CssTextToColor(QStringView text)
+{
+    const QString t = text.trimmed().toString().toLower();
+    if (t.startsWith(u'#')) {
+        const QStringView digits = QStringView(t).mid(1);
+        if (std::any_of(digits.begin(), digits.end(), [](QChar c) { return HexDigit(c) < 0; }))
+            return -1;
+        if (digits.size() == 6)
+            return HexToColor(digits);
+        if (digits.size() == 8)
+            return HexToColor(digits.left(6));
+        if (digits.size() == 3 || digits.size() == 4) {
+            QString doubled;
+            for (int i = 0; i < 3; ++i)
+                doubled += QString(2, digits[i]);
+            return HexToColor(doubled);
+        }
+        return -1;
+    }
+    static const QRegularExpression function(
+        QStringLiteral("^(rgba?|hsla?)\\s*\\((.*)\\)$"));
+    const QRegularExpressionMatch call = function.match(t);
+    if (call.hasMatch())
+        return FunctionColor(call.captured(1), call.captured(2));
+    // A colour name: letters only, as the desktop's list of names knows them.
+    static const QRegularExpression name(QStringLiteral("^[a-z]+$"));
+    if (!name.match(t).hasMatch())
+        return -1;
+    // The one name stylesheets know that the desktop's list lacks.
+    if (t == QLatin1String("rebeccapurple"))
+        return Rgb(0x66, 0x33, 0x99);
+    const QColor named = QColor::fromString(t);
+    if (!named.isValid())
+        return -1;
+    return Rgb(named.red(), named.green(), named.blue());
 }
 
 static QPalette::ColorRole RoleOf(qint32 index)

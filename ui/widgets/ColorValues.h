@@ -39,6 +39,10 @@ constexpr qint32 Rgb(int red, int green, int blue)
 QString ColorToHex(qint32 color);
 // -1 for text that is not a colour.
 qint32 HexToColor(QStringView text);
+// The colour any colour text of a stylesheet names, its opacity left aside: a colour name,
+// #rgb, #rgba, #rrggbb, #rrggbbaa, rgb(), rgba(), hsl() or hsla(), with commas or blanks
+// between the parts, blanks and letter case as they come. -1 for anything else.
+qint32 CssTextToColor(QStringView text);
 // System colours come from the palette of the running program.
 qint32 TranslateColor(qint32 color);
 qint32 TranslateColor(qint32 color, const QPalette &palette);

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A line of text that acts as a link: a hand pointer, no keyboard focus, a Click on release.
+// A line of text that acts as a link: underlined in the theme's link colour, a hand pointer, a
+// Click on release. It takes the focus, shows it, and Enter or Space clicks it.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -14,4 +15,6 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -3,12 +3,18 @@
 #include "ui/widgets/ColorValues.h"
 #include "ui/widgets/TovelSwatchAccessible.h"
 
+#include <QClipboard>
 #include <QDrag>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ColorValues;
@@ -32,6 +38,7 @@ TovelSwatch::TovelSwatch(QWidget *parent) : QWidget(parent)
     setAcceptDrops(true);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     RedrawAll();
 }
 
@@ -176,6 +183,74 @@ void TovelSwatch::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.drawPixmap(event->rect(), m_canvas, QRectF(QPointF(event->rect().topLeft()) * m_canvas.devicePixelRatio(),
                                                        QSizeF(event->rect().size()) * m_canvas.devicePixelRatio()));
+    if (hasFocus() && m_current < m_colors.size()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = CellRect(m_current).adjusted(1, 1, -1, -1);
+        focus.backgroundColor = palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void TovelSwatch::keyPressEvent(QKeyEvent *event)
+{
+    const int count = int(m_colors.size());
+    m_current = std::min(m_current, count - 1);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(ColorToHex(m_colors[m_current]));
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        if (!m_readOnly)
+            TakeColor(m_current, QGuiApplication::clipboard()->text().trimmed());
+        return;
+    }
+    if (modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int next = m_current;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        next = m_current % m_columns > 0 ? m_current - 1 : m_current;
+        break;
+    case Qt::Key_Right:
+        next = m_current % m_columns < m_columns - 1 && m_current + 1 < count ? m_current + 1
+                                                                                : m_current;
+        break;
+    case Qt::Key_Up:
+        next = m_current >= m_columns ? m_current - m_columns : m_current;
+        break;
+    case Qt::Key_Down:
+        next = m_current + m_columns < count ? m_current + m_columns : m_current;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ClickCell(m_current);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (next != m_current) {
+        update(CellRect(m_current));
+        m_current = next;
+        update(CellRect(m_current));
+    }
+}
+
+void TovelSwatch::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update(CellRect(m_current));
+}
+
+void TovelSwatch::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update(CellRect(m_current));
 }
 
 void TovelSwatch::resizeEvent(QResizeEvent *event)
@@ -321,10 +396,21 @@ void TovelSwatch::dropEvent(QDropEvent *event)
     event->setDropAction(event->proposedAction() == Qt::MoveAction ? Qt::MoveAction
                                                                    : Qt::CopyAction);
     event->accept();
-    m_colors[cell] = HexToColor(event->mimeData()->text());
     m_hot = -1;
+    TakeColor(cell, event->mimeData()->text());
+}
+
+bool TovelSwatch::TakeColor(int cell, const QString &text)
+{
+    const qint32 color = HexToColor(text);
+    if (color < 0 || cell < 0 || cell >= m_colors.size()) {
+        DrawCell(cell);
+        return false;
+    }
+    m_colors[cell] = color;
     DrawCell(cell);
     Q_EMIT Change(cell, QString::number(m_colors[cell]), ColorToHex(m_colors[cell]));
+    return true;
 }
 
 void TovelSwatch::WriteProperties(QVariantMap &bag) const

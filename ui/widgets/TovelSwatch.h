@@ -8,7 +8,9 @@
 class QMimeData;
 
 // A grid of square colour cells. A cell can be clicked with either button, its colour dragged
-// out as colour text, and colour text dropped on it to change it.
+// out as colour text, and colour text dropped on it to change it. From the keyboard the arrows
+// move an outline among the cells, Space or Enter clicks the outlined one, Ctrl+C copies its
+// colour text and Ctrl+V puts colour text into it as a drop does.
 class TovelSwatch : public QWidget
 {
     Q_OBJECT
@@ -46,6 +48,8 @@ public:
     // The cell at a pointer position, or -1.
     int HitTest(QPointF at) const;
     int HotIndex() const { return m_hot; }
+    // The cell the keyboard outlines.
+    int CurrentIndex() const { return m_current; }
     int PressedIndex() const { return m_pressed; }
 
     void WriteProperties(QVariantMap &bag) const;
@@ -73,6 +77,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void OnMouseMove(QPointF at, bool buttonHeld);
@@ -84,6 +91,8 @@ private:
     void RedrawAll();
     QPoint CellOrigin(int index) const;
     void DragOver(int target, const QMimeData *data, QDropEvent *event);
+    // Colour text put into a cell, by a drop or a paste; false when the text is no colour.
+    bool TakeColor(int cell, const QString &text);
 
     QVector<qint32> m_colors{0};
     int m_size = 16;
@@ -92,5 +101,6 @@ private:
     bool m_readOnly = false;
     int m_hot = -1;
     int m_pressed = -1;
+    int m_current = 0;
     QPixmap m_canvas; // the drawing, kept between paints
 };

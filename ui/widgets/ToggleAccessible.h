@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+// What a screen reader finds in a flat toggle (the alignment buttons, the toggle editors): a
+// button with a pressed state, pressed or toggled as a click or Space on it does. A widget
+// asks for it with Q_CLASSINFO("AccessibleRole", "ToggleButton"), a bool property Value and
+// an invokable Press().
+class ToggleAccessible : public QAccessibleWidget
+{
+public:
+    explicit ToggleAccessible(QWidget *widget);
+
+    // Makes every such widget answer with this interface; more calls change nothing.
+    static void Install();
+
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+};
