@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core fonts-wine xvfb xauth
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian man-db
   acl

@@ -89,7 +89,7 @@ if [ -f "${packages[0]}" ]; then
   [ "$packaged" = "$installed" ] ||
     fail "the package holds other files than the install:"$'\n'"$(diff <(echo "$installed") <(echo "$packaged"))"
   depends=$(dpkg-deb -f "${packages[0]}" Depends)
-  for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6webenginewidgets6; do
+  for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6webenginewidgets6 fonts-wine; do
     grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "the package does not depend on $library: $depends"
   done
   # Debian's policy checks: any error or warning fails (the notes and the package's own

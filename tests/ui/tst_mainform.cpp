@@ -175,6 +175,7 @@ private Q_SLOTS:
     void removeAsksAndMovesTheSelection();
     void keepFormattingIsRememberedAndChangesAreMarked();
     void rulesInsideBlocksAreEditedInPlace();
+    void captionsFitInTheDesignFace();
     void aRuleInsideABlockOfARealStylesheet_data();
     void aRuleInsideABlockOfARealStylesheet();
     void newFromClipboard();
@@ -714,6 +715,27 @@ void TestMainForm::keepFormattingIsRememberedAndChangesAreMarked()
     Window().FileToolbarClick(QStringLiteral("Save"));
     QCOMPARE(ReadBytes(m_temp->filePath("doc.css")),
              QByteArray(".a  {\ncolor:\tred;\n}\n\n.b  {\ntop:\t0;\n}\n\n.b  {\ncolor:\tblue;\nleft:\t0;\n}\n"));
+}
+
+void TestMainForm::captionsFitInTheDesignFace()
+{
+    // With the face the window is laid out for (Debian's metric-compatible one, installed with
+    // the program), every caption of every page shows whole, and those that need it are
+    // narrowed only slightly (the stand-in face needs three of them at the narrowest).
+    Start();
+    QCOMPARE(QFontInfo(Window().font()).family(), QStringLiteral("Tahoma"));
+    const QList<PropertyEditor *> editors = Window().Panel->findChildren<PropertyEditor *>();
+    QVERIFY(editors.size() > 20);
+    QStringList tooNarrow;
+    for (const PropertyEditor *editor : editors) {
+        const QCheckBox *caption = editor->CheckBox;
+        if (caption->text().isEmpty())
+            continue;
+        const int stretch = caption->font().stretch();
+        if (caption->sizeHint().width() > caption->width() || (stretch != 0 && stretch < 85))
+            tooNarrow.append(caption->text());
+    }
+    QVERIFY2(tooNarrow.isEmpty(), qPrintable(tooNarrow.join(QStringLiteral(", "))));
 }
 
 void TestMainForm::rulesInsideBlocksAreEditedInPlace()

@@ -1,6 +1,7 @@
 #include "ui/main/Program.h"
 
 #include "app/Startup.h"
+#include "ui/main/DesignFace.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/RecentFiles.h"
 #include "ui/main/WindowPlacement.h"
@@ -22,6 +23,7 @@ Program::~Program()
 void Program::Main(const QString &arguments, const QString &programFolder,
                    const QString &tempFolder, bool show)
 {
+    DesignFace::Load();
     Startup::CompleteHelpFilePath(State, programFolder);
     // The window's load step writes the welcome page, so the preview file comes first.
     Startup::PreparePreview(State, tempFolder);
