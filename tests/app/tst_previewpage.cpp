@@ -148,6 +148,8 @@ void TestPreviewPage::ruleInsideAGroupNamesItsCondition()
     StyleObject *style = m_state->CurrentStyleSheet->Add(QStringLiteral(".nav"));
     m_state->CurrentStyle = style;
     QVERIFY(!PreviewPage::StylePreviewText(*m_state).contains("QZCondition"));
+    // The page's title names it for screen readers, which read the web document by it.
+    QVERIFY(PreviewPage::StylePreviewText(*m_state).contains("<title>TovelStyle preview: .nav</title>"));
     m_state->CurrentCondition = QStringLiteral("@media (min-width: 768px) and <print>");
     const QString page = PreviewPage::StylePreviewText(*m_state);
     const qsizetype line = page.indexOf(
