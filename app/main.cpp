@@ -67,9 +67,12 @@ int main(int argc, char *argv[])
     SystemPrompts prompts;
     SystemDesktop desktop;
     Program program(prompts, desktop);
-    program.Main(commandLine.text, QCoreApplication::applicationDirPath(), QDir::tempPath(), false);
+    program.Main(QString(), QCoreApplication::applicationDirPath(), QDir::tempPath(), false);
     prompts.setOwner(program.Window.get());
     program.Window->show();
+    // The file comes once the window shows: what reading it has to tell (removed comments, kept
+    // bytes, a page not written properly) appears over the window, which owns the message.
+    program.OpenCommandLineFile(commandLine.text);
     const int result = app.exec();
     program.State.DeletePreviewFile();
     return result;

@@ -161,6 +161,7 @@ private Q_SLOTS:
     void startsWithAnEmptyDocument();
     void startsOnTheCommandLinePath_data();
     void startsOnTheCommandLinePath();
+    void startUpNoticesComeOverTheWindow();
     void closingAsksAndRemovesThePreviewFile();
     void resizeStepKeepsTheLayout_data();
     void resizeStepKeepsTheLayout();
@@ -374,6 +375,33 @@ void TestMainForm::startsOnTheCommandLinePath()
     QCOMPARE(Labels(Window().StyleList), opens ? QStringList{"p"} : QStringList());
     QCOMPARE(m_prompts.shown.size(), opens ? 0 : 1);
     QVERIFY(Window().isVisible());
+}
+
+void TestMainForm::startUpNoticesComeOverTheWindow()
+{
+    // The file named on the command line is read once the window shows, so what reading it
+    // has to tell comes over the window.
+    struct WatchingPrompts : ScriptedPrompts
+    {
+        QList<bool> windowShown;
+        Answer Message(const QString &text, Icon icon, Buttons buttons, const QString &title,
+                       Answer defaultAnswer) override
+        {
+            bool shown = false;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                shown = shown || (qobject_cast<MainForm *>(top) && top->isVisible());
+            windowShown.append(shown);
+            return ScriptedPrompts::Message(text, icon, buttons, title, defaultAnswer);
+        }
+    } prompts;
+    const QString path = m_temp->filePath("commented.css");
+    WriteBytes(path, "a { top: 0 }\n/* gone */\nb { top: 0 }\n");
+    Program program(prompts, m_desktop);
+    program.Main(path, QStringLiteral("/opt/tovel"), m_temp->path());
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(prompts.windowShown, QList<bool>{true});
+    program.State.DocumentModified = false;
+    program.Window->close();
 }
 
 void TestMainForm::closingAsksAndRemovesThePreviewFile()

@@ -35,9 +35,14 @@ void Program::Main(const QString &arguments, const QString &programFolder,
         Window->FileMenu, DocumentOperations,
         [window](const QString &path) { window->OpenFile(path); }, window);
     DocumentOperations.NewDocument();
+    if (show)
+        Window->show();
+    OpenCommandLineFile(arguments);
+}
+
+void Program::OpenCommandLineFile(const QString &arguments)
+{
     const QString path = Startup::CommandLinePath(arguments, QDir::currentPath());
     if (!path.isEmpty())
         DocumentOperations.OpenDocument(path);
-    if (show)
-        Window->show();
 }

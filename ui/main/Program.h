@@ -23,10 +23,12 @@ public:
 
     // Start-up: completes the help-file path, prepares the preview file and its template,
     // makes the window (its placement restored, the recent files in its File menu) and an
-    // empty document, opens the file the command-line text names and shows the window when
-    // asked to.
+    // empty document, shows the window when asked to, then opens the file the command-line
+    // text names.
     void Main(const QString &arguments, const QString &programFolder, const QString &tempFolder,
               bool show = true);
+    // Opens the file the command-line text names, if it names one.
+    void OpenCommandLineFile(const QString &arguments);
 
     AppState State;
     Documents DocumentOperations;

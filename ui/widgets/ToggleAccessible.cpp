@@ -1,20 +1,20 @@
 #include "ui/widgets/ToggleAccessible.h"
 
-#include <QMetaClassInfo>
 #include <QWidget>
 
 namespace {
 
-bool IsToggle(const QObject *object)
+// The classes that ask for the toggle's interface (Q_CLASSINFO("AccessibleRole",
+// "ToggleButton")). The name alone decides: the object may be half destroyed when a screen
+// reader's query reaches here, and must not be touched before its class is known.
+bool IsToggleClass(const QString &className)
 {
-    const QMetaObject *meta = object->metaObject();
-    const int info = meta->indexOfClassInfo("AccessibleRole");
-    return info >= 0 && qstrcmp(meta->classInfo(info).value(), "ToggleButton") == 0;
+    return className == QLatin1String("CSSCheck") || className == QLatin1String("ActiveCheck");
 }
 
-QAccessibleInterface *MakeInterface(const QString &, QObject *object)
+QAccessibleInterface *MakeInterface(const QString &className, QObject *object)
 {
-    if (object && object->isWidgetType() && IsToggle(object))
+    if (object && IsToggleClass(className))
         return new ToggleAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }

@@ -4,8 +4,9 @@
 
 // What a screen reader finds in a flat toggle (the alignment buttons, the toggle editors): a
 // button with a pressed state, pressed or toggled as a click or Space on it does. A widget
-// asks for it with Q_CLASSINFO("AccessibleRole", "ToggleButton"), a bool property Value and
-// an invokable Press().
+// class has it when it is named in ToggleAccessible.cpp's list (and says so with
+// Q_CLASSINFO("AccessibleRole", "ToggleButton")), with a bool property Value and an invokable
+// Press().
 class ToggleAccessible : public QAccessibleWidget
 {
 public:
