@@ -332,22 +332,24 @@ QStringView StyleSheetObject::PendingBody(const StyleObject &style) const
     return QStringView(m_source).mid(piece.open + 1, piece.end - piece.open - 2);
 }
 
+bool StyleSheetObject::ReadsAs(const StyleObject &style, const std::vector<QStringView> &bodies)
+{
+    StyleObject read;
+    read.ReadRules(style.m_selector, bodies);
+    return read.QuickCode() == style.QuickCode();
+}
+
 StyleSheetObject::Fate StyleSheetObject::FateOf(const StyleObject &style) const
 {
     if (!style.m_changedSinceRead)
-        return Fate::Same;
+        return {};
     const Piece &first = m_pieces[size_t(style.m_firstPiece)];
-    const bool renamed =
+    Fate fate;
+    fate.renamed =
         StyleObject::SelectorText(QStringView(m_source).mid(first.start, first.open - first.start)) !=
         style.m_selector;
-    if (style.m_hasPending)
-        return renamed ? Fate::Renamed : Fate::Same;
-    // Changed and changed back (an undone edit) is no change.
-    StyleObject read;
-    read.ReadRules(style.m_selector, BodiesOf(style));
-    if (read.QuickCode() == style.QuickCode())
-        return renamed ? Fate::Renamed : Fate::Same;
-    return Fate::Rewritten;
+    fate.rewritten = !style.m_hasPending && !ReadsAs(style, BodiesOf(style));
+    return fate;
 }
 
 namespace {
@@ -501,7 +503,7 @@ QString StyleSheetObject::KeptCode() const
     QHash<const StyleObject *, Fate> fates;
     const auto fateOf = [&](const StyleObject &style) {
         if (!style.m_changedSinceRead)
-            return Fate::Same;
+            return Fate();
         const auto known = fates.constFind(&style);
         if (known != fates.constEnd())
             return known.value();
@@ -518,9 +520,9 @@ QString StyleSheetObject::KeptCode() const
             addedWritten = true;
         }
         const bool removed = !piece.style && piece.block < 0;
-        const Fate fate = piece.style ? fateOf(*piece.style) : Fate::Same;
+        const Fate fate = piece.style ? fateOf(*piece.style) : Fate();
         const bool later = piece.style && i != size_t(piece.style->m_firstPiece);
-        if (removed || (fate == Fate::Rewritten && later)) {
+        if (removed || (fate.rewritten && later)) {
             // A removed rule goes with the blanks up to what follows it; the last one with the
             // blanks before it.
             out += source.mid(copied, piece.start - copied);
@@ -541,19 +543,15 @@ QString StyleSheetObject::KeptCode() const
             copied = piece.end;
             continue;
         }
-        if (fate == Fate::Same)
+        if (!fate.renamed && !fate.rewritten)
             continue;
         out += source.mid(copied, piece.start - copied);
-        if (fate == Fate::Renamed) {
+        if (!fate.rewritten) {
             out += piece.style->m_selector;
             copied = SelectorEnd(source, piece.start, piece.open);
             continue;
         }
-        const Piece &first = m_pieces[size_t(piece.style->m_firstPiece)];
-        const bool renamed =
-            StyleObject::SelectorText(source.mid(first.start, first.open - first.start)) !=
-            piece.style->m_selector;
-        AppendRewritten(out, piece, renamed);
+        AppendRewritten(out, piece, fate.renamed);
         copied = piece.end;
     }
     out += source.mid(copied);
@@ -1157,11 +1155,9 @@ void StyleSheetObject::WriteInner(const StyleObject *style)
     const QStringView body = view.mid(rule.open + 1, rule.end - rule.open - 2);
     const qsizetype selectorEnd = SelectorEnd(view, rule.start, rule.open);
     const bool renamed = rule.label != style->m_selector;
-    StyleObject read;
-    read.ReadRule(style->m_selector, body);
     QString replacement;
     qsizetype replacedEnd = rule.end;
-    if (read.QuickCode() == style->QuickCode()) {
+    if (ReadsAs(*style, {body})) {
         if (!renamed)
             return;
         replacement = style->m_selector;

@@ -192,8 +192,17 @@ private:
         qint32 block; // the block's index; -1 for a rule or a removed block
         StyleObject *style; // the rule's style; null for a block or a removed rule
     };
-    enum class Fate { Same, Renamed, Rewritten };
+    // What becomes of a read style's rules when the text is written: its selector written anew,
+    // its whole rule written anew, or (neither) its text copied.
+    struct Fate
+    {
+        bool renamed = false;
+        bool rewritten = false;
+    };
     Fate FateOf(const StyleObject &style) const;
+    // Whether the style's declarations are those the bodies give: changed and changed back (an
+    // undone edit) is no change.
+    static bool ReadsAs(const StyleObject &style, const std::vector<QStringView> &bodies);
     QString TidyCode() const;
     QString KeptCode() const;
     // A changed rule in the program's layout where it stood: its selector as written (or its
