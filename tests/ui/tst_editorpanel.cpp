@@ -38,24 +38,47 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
-using PageTable::Kind;
-
-// A value each kind of editor shows when its attribute is loaded.
-QString SampleValue(const PageTable::Editor &row)
+// An editor of the panel with its row of the page table, a value it shows when its attribute
+// is loaded, and what ticking its box on a style without the attribute writes.
+struct TableEditor
 {
-    switch (row.kind) {
-    case Kind::Check:
-        return QString::fromLatin1(row.trueValue);
-    case Kind::Color:
-        return QStringLiteral("#ff8000");
-    case Kind::Position:
-        return QStringLiteral("right bottom");
-    case Kind::Text:
-        break;
+    const PageTable::Spot &spot;
+    PropertyEditor *editor;
+    QString sample;
+    std::function<QString()> ticked;
+};
+
+// Every editor, walked through the four tables: row i of a kind is the panel's editor i.
+std::vector<TableEditor> TableEditors(EditorPanel &panel)
+{
+    std::vector<TableEditor> all;
+    for (size_t i = 0; i < panel.StyleText.size(); ++i) {
+        CSSText *text = panel.StyleText[i];
+        all.push_back({PageTable::TextEditors()[i].spot, text, QStringLiteral("7px"),
+                       [text] { return text->Value(); }});
     }
-    return QStringLiteral("7px");
+    for (size_t i = 0; i < panel.StyleColor.size(); ++i) {
+        CSSColor *color = panel.StyleColor[i];
+        all.push_back({PageTable::ColorEditors()[i].spot, color, QStringLiteral("#ff8000"),
+                       [color] { return color->Value(); }});
+    }
+    for (size_t i = 0; i < panel.StyleCheck.size(); ++i) {
+        // Ticking a toggle's box writes its true value, whatever its button showed.
+        const QString trueValue = QString::fromLatin1(PageTable::CheckEditors()[i].trueValue);
+        all.push_back({PageTable::CheckEditors()[i].spot, panel.StyleCheck[i], trueValue,
+                       [trueValue] { return trueValue; }});
+    }
+    for (size_t i = 0; i < panel.StylePosition.size(); ++i) {
+        CSSPosition *position = panel.StylePosition[i];
+        all.push_back({PageTable::PositionEditors()[i].spot, position,
+                       QStringLiteral("right bottom"), [position] { return position->Value(); }});
+    }
+    return all;
 }
 
 } // namespace
@@ -89,7 +112,6 @@ private:
     MainForm &Window() { return *m_program->Window; }
     EditorPanel &Panel() { return *Window().Panel; }
     AppState &State() { return m_program->State; }
-    PropertyEditor *Editor(const PageTable::Editor &row);
 
     std::unique_ptr<QTemporaryDir> m_temp;
     std::unique_ptr<QTemporaryDir> m_registry;
@@ -132,67 +154,44 @@ void TestEditorPanel::Select(const QString &label)
     Window().StyleList->setCurrentItem(found.constFirst());
 }
 
-PropertyEditor *TestEditorPanel::Editor(const PageTable::Editor &row)
-{
-    const auto at = size_t(row.index);
-    switch (row.kind) {
-    case Kind::Text:
-        return Panel().StyleText[at];
-    case Kind::Color:
-        return Panel().StyleColor[at];
-    case Kind::Check:
-        return Panel().StyleCheck[at];
-    case Kind::Position:
-        return Panel().StylePosition[at];
-    }
-    return nullptr;
-}
-
 void TestEditorPanel::everyRowOfThePageTable()
 {
+    const std::vector<TableEditor> editors = TableEditors(Panel());
+    QCOMPARE(editors.size(), size_t(19 + 2 + 10 + 1));
     // One style holds every attribute of the table, another none.
     QByteArray full = "full {";
-    for (const PageTable::Editor &row : PageTable::Editors())
-        full += QByteArray(row.attribute) + ": " + SampleValue(row).toUtf8() + "; ";
+    for (const TableEditor &e : editors)
+        full += QByteArray(e.spot.attribute) + ": " + e.sample.toUtf8() + "; ";
     Open(full + "}\nempty {}\n");
-    for (const PageTable::Editor &row : PageTable::Editors()) {
-        const QString attribute = QString::fromLatin1(row.attribute);
-        PropertyEditor *editor = Editor(row);
-        QVERIFY2(editor, row.attribute);
-        QCOMPARE(editor->AttributeName(), attribute);
-        QCOMPARE(editor->parentWidget(), Panel().PropertyFrame[size_t(row.page - 1)]);
-        QCOMPARE(editor->geometry(), row.place);
+    for (const TableEditor &e : editors) {
+        QVERIFY2(e.editor, e.spot.attribute);
+        QCOMPARE(e.editor->AttributeName(), QString::fromLatin1(e.spot.attribute));
+        QCOMPARE(e.editor->parentWidget(), Panel().PropertyFrame[size_t(e.spot.page - 1)]);
+        QCOMPARE(e.editor->geometry(), e.spot.place);
     }
 
     // Loading shows every attribute ticked, and marks nothing modified.
     Select(QStringLiteral("full"));
     QVERIFY(!State().DocumentModified);
-    for (const PageTable::Editor &row : PageTable::Editors())
-        QVERIFY2(Editor(row)->Checked(), row.attribute);
+    for (const TableEditor &e : editors)
+        QVERIFY2(e.editor->Checked(), e.spot.attribute);
     Select(QStringLiteral("empty"));
     QVERIFY(!State().DocumentModified);
-    for (const PageTable::Editor &row : PageTable::Editors())
-        QVERIFY2(!Editor(row)->Checked(), row.attribute);
+    for (const TableEditor &e : editors)
+        QVERIFY2(!e.editor->Checked(), e.spot.attribute);
 
-    // Ticking an editor writes its attribute: the value it shows (a toggle's true or false
-    // value, as its button stands; none for a toggle without a false value). The document is
-    // modified when that changed the style: an empty value written to a style without the
-    // attribute changes nothing.
+    // Ticking an editor writes its attribute: the value it shows, a toggle's true value. The
+    // document is modified when that changed the style: an empty value written to a style
+    // without the attribute changes nothing.
     StyleObject *empty = State().CurrentStyle;
-    for (const PageTable::Editor &row : PageTable::Editors()) {
+    for (const TableEditor &e : editors) {
         State().DocumentModified = false;
-        PropertyEditor *editor = Editor(row);
-        editor->setChecked(true);
-        const QString written = empty->Style(QString::fromLatin1(row.attribute));
-        QVERIFY2(State().DocumentModified == !written.isEmpty(), row.attribute);
-        if (row.kind == Kind::Check)
-            QCOMPARE(written, QString::fromLatin1(static_cast<CSSCheck *>(editor)->Value()
-                                                      ? row.trueValue
-                                                      : row.falseValue));
-        else if (row.kind == Kind::Position)
-            QCOMPARE(written, static_cast<CSSPosition *>(editor)->Value());
-        editor->setChecked(false);
-        QVERIFY2(empty->Style(QString::fromLatin1(row.attribute)).isEmpty(), row.attribute);
+        e.editor->setChecked(true);
+        const QString written = empty->Style(QString::fromLatin1(e.spot.attribute));
+        QVERIFY2(State().DocumentModified == !written.isEmpty(), e.spot.attribute);
+        QCOMPARE(written, e.ticked());
+        e.editor->setChecked(false);
+        QVERIFY2(empty->Style(QString::fromLatin1(e.spot.attribute)).isEmpty(), e.spot.attribute);
     }
 }
 

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -83,24 +82,16 @@ void CSSCheck::NamesChanged()
     setAccessibleName(name);
 }
 
-void CSSCheck::Update()
+QString CSSCheck::ShownValue() const
 {
-    const QScopedValueRollback<bool> loading(m_loading, true);
-    if (!HasStyle())
-        return;
-    const QString value = StyleValue().toLower();
-    // Only the true value presses the button; any other value shows it released.
-    setValue(!value.isEmpty() && value == TextHelpers::TrimSpaces(m_trueValue).toString().toLower());
-    CheckBox->setChecked(!value.isEmpty());
-    update();
+    return m_value ? m_trueValue : m_falseValue;
 }
 
-void CSSCheck::WriteValue()
+void CSSCheck::ShowValue(const QString &value)
 {
-    if (!CheckBox->isChecked())
-        WriteBack(QString(), false);
-    else
-        WriteBack(m_value ? m_trueValue : m_falseValue, false);
+    // Only the true value presses the button; any other value shows it released.
+    setValue(!value.isEmpty()
+             && value.toLower() == TextHelpers::TrimSpaces(m_trueValue).toString().toLower());
 }
 
 void CSSCheck::CheckBoxClicked()
@@ -110,7 +101,7 @@ void CSSCheck::CheckBoxClicked()
         m_value = true;
         update();
     }
-    WriteValue();
+    WriteShown();
 }
 
 bool CSSCheck::InButton(QPointF at)
@@ -173,7 +164,7 @@ void CSSCheck::Press()
         update();
     }
     update();
-    WriteValue();
+    WriteShown();
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);

@@ -56,7 +56,6 @@ public:
     // The button pressed or released as a click on it does: Space, Enter, a screen reader.
     Q_INVOKABLE void Press();
 
-    void Update() override;
     const std::vector<ConfigKey> &ConfigKeys() const override;
 
     QSize sizeHint() const override { return FixedSize; }
@@ -70,6 +69,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    QString ShownValue() const override;
+    void ShowValue(const QString &value) override;
     void CheckBoxClicked() override;
     void Restored() override;
     void NamesChanged() override;
@@ -78,7 +79,6 @@ private:
     static bool InButton(QPointF at);
     void Track(QPointF at);
     // The value the tick box and the button stand for, written at once.
-    void WriteValue();
 
     bool m_value = false;
     QPixmap m_icon;

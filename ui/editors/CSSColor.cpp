@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -68,7 +67,7 @@ void CSSColor::setValue(const QString &value)
 {
     if (value == ColorBox->text())
         return;
-    const QScopedValueRollback<bool> loading(m_loading, true);
+    const auto loading = Loading();
     ColorBox->setText(TextHelpers::TrimSpaces(value).toString().toLower());
     ShowSwatch();
 }
@@ -82,40 +81,29 @@ void CSSColor::ShowSwatch()
 
 void CSSColor::Typed()
 {
-    if (Ignoring())
-        return;
-    {
-        const QScopedValueRollback<bool> loading(m_loading, true);
-        CheckBox->setChecked(true);
+    if (!Ignoring())
         ShowSwatch();
-    }
-    WriteBack(ColorBox->text(), true);
+    Edited(true);
 }
 
 void CSSColor::SwatchDropped(const QString &hexColor)
 {
     {
-        const QScopedValueRollback<bool> loading(m_loading, true);
+        const auto loading = Loading();
         ColorBox->setText(hexColor.toLower());
         ColorBox->selectAll();
-        CheckBox->setChecked(true);
     }
-    WriteBack(ColorBox->text(), false);
+    Edited(false);
 }
 
-void CSSColor::CheckBoxClicked()
+QString CSSColor::ShownValue() const
 {
-    WriteBack(CheckBox->isChecked() ? ColorBox->text() : QString(), false);
+    return ColorBox->text();
 }
 
-void CSSColor::Update()
+void CSSColor::ShowValue(const QString &value)
 {
-    const QScopedValueRollback<bool> loading(m_loading, true);
-    if (!HasStyle())
-        return;
-    const QString value = StyleValue().toLower();
-    ColorBox->setText(value);
-    CheckBox->setChecked(!value.isEmpty());
+    ColorBox->setText(value.toLower());
     ShowSwatch();
 }
 

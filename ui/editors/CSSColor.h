@@ -30,7 +30,6 @@ public:
     // as it is.
     void setValue(const QString &value);
 
-    void Update() override;
     const std::vector<ConfigKey> &ConfigKeys() const override;
 
     QSize sizeHint() const override { return FixedSize; }
@@ -38,7 +37,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void CheckBoxClicked() override;
+    QString ShownValue() const override;
+    void ShowValue(const QString &value) override;
     void NamesChanged() override;
 
 private:

@@ -4,7 +4,6 @@
 #include "ui/editors/PictureBox.h"
 
 #include <QCheckBox>
-#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -164,25 +163,15 @@ void CSSPosition::BoxDown(Qt::MouseButton button, QPointF at)
 void CSSPosition::BoxUp()
 {
     // Wherever the pointer is: the press has ticked the box.
-    WriteBack(Value(), false);
+    Edited(false);
 }
 
-void CSSPosition::CheckBoxClicked()
+void CSSPosition::ShowValue(const QString &value)
 {
-    WriteBack(CheckBox->isChecked() ? Value() : QString(), false);
-}
-
-void CSSPosition::Update()
-{
-    const QScopedValueRollback<bool> loading(m_loading, true);
-    if (!HasStyle())
-        return;
-    const QString value = StyleValue().toLower();
     if (value.isEmpty())
         m_cell = CenterCell;
     else
         setValue(value);
-    CheckBox->setChecked(!value.isEmpty());
     Repaint();
 }
 

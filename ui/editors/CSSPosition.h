@@ -55,13 +55,13 @@ public:
     void setValue(const QString &value);
     int Cell() const { return m_cell; }
 
-    void Update() override;
     const std::vector<ConfigKey> &ConfigKeys() const override;
 
     QSize sizeHint() const override { return FixedSize; }
 
 protected:
-    void CheckBoxClicked() override;
+    QString ShownValue() const override { return Value(); }
+    void ShowValue(const QString &value) override;
     void Restored() override;
     void NamesChanged() override;
 

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QStyle>
 
 CSSText::CSSText(StyleWriteBack &writeBack, QWidget *parent)
@@ -27,7 +26,7 @@ CSSText::CSSText(StyleWriteBack &writeBack, QWidget *parent)
     QLineEdit *edit = TextBox->lineEdit();
     disconnect(edit, SIGNAL(editingFinished()), TextBox, nullptr);
     disconnect(edit, SIGNAL(returnPressed()), TextBox, nullptr);
-    connect(edit, &QLineEdit::textEdited, this, &CSSText::Typed);
+    connect(edit, &QLineEdit::textEdited, this, [this] { Edited(true); });
     connect(TextBox, qOverload<int>(&QComboBox::activated), this, &CSSText::Picked);
     resize(sizeHint());
     ReadProperties({});
@@ -42,7 +41,7 @@ void CSSText::setValue(const QString &value)
 {
     if (value == TextBox->currentText())
         return;
-    const QScopedValueRollback<bool> loading(m_loading, true);
+    const auto loading = Loading();
     TextBox->setEditText(TextHelpers::TrimSpaces(value).toString());
 }
 
@@ -91,40 +90,24 @@ void CSSText::setList(const QString &list)
     m_list = list;
 }
 
-void CSSText::Typed()
-{
-    if (Ignoring())
-        return;
-    const QScopedValueRollback<bool> loading(m_loading, true);
-    CheckBox->setChecked(true);
-    WriteBack(TextBox->currentText(), true);
-}
-
 void CSSText::Picked()
 {
-    if (Ignoring())
-        return;
-    const QScopedValueRollback<bool> loading(m_loading, true);
     // An item in brackets stands for no value.
-    if (TextBox->currentText().startsWith(u'('))
+    if (!Ignoring() && TextBox->currentText().startsWith(u'(')) {
+        const auto loading = Loading();
         TextBox->setEditText(QString());
-    CheckBox->setChecked(true);
-    WriteBack(TextBox->currentText(), false);
+    }
+    Edited(false);
 }
 
-void CSSText::CheckBoxClicked()
+QString CSSText::ShownValue() const
 {
-    WriteBack(CheckBox->isChecked() ? TextBox->currentText() : QString(), false);
+    return TextBox->currentText();
 }
 
-void CSSText::Update()
+void CSSText::ShowValue(const QString &value)
 {
-    const QScopedValueRollback<bool> loading(m_loading, true);
-    if (!HasStyle())
-        return;
-    const QString value = StyleValue();
     TextBox->setEditText(value);
-    CheckBox->setChecked(!value.isEmpty());
 }
 
 const std::vector<PropertyEditor::ConfigKey> &CSSText::ConfigKeys() const

@@ -39,20 +39,19 @@ public:
     QString List() const { return m_list; }
     void setList(const QString &list);
 
-    void Update() override;
     const std::vector<ConfigKey> &ConfigKeys() const override;
 
     QSize sizeHint() const override { return QSize(190, Height); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void CheckBoxClicked() override;
+    QString ShownValue() const override;
+    void ShowValue(const QString &value) override;
     void Restored() override;
     void NamesChanged() override;
 
 private:
     void WidenList();
-    void Typed();
     void Picked();
     void Layout();
 

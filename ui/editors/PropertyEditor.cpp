@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QPixmap>
-#include <QScopedValueRollback>
 
 PropertyEditor::PropertyEditor(StyleWriteBack &writeBack, QWidget *parent)
     : QWidget(parent), CheckBox(new QCheckBox(this)), m_writeBack(writeBack)
@@ -88,6 +87,33 @@ QString PropertyEditor::StyleValue() const
     return style ? style->Style(m_attributeName) : QString();
 }
 
+void PropertyEditor::Update()
+{
+    const auto loading = Loading();
+    if (!HasStyle())
+        return;
+    const QString value = StyleValue();
+    CheckBox->setChecked(!value.isEmpty());
+    ShowValue(value);
+    update();
+}
+
+void PropertyEditor::Edited(bool wait)
+{
+    if (Ignoring())
+        return;
+    {
+        const auto loading = Loading();
+        CheckBox->setChecked(true);
+    }
+    WriteBack(ShownValue(), wait);
+}
+
+void PropertyEditor::WriteShown()
+{
+    WriteBack(CheckBox->isChecked() ? ShownValue() : QString(), false);
+}
+
 void PropertyEditor::WriteBack(const QString &value, bool wait)
 {
     // Change tells the window the document was modified; with no style nothing was.
@@ -120,7 +146,7 @@ void PropertyEditor::WriteProperties(QVariantMap &bag) const
 
 void PropertyEditor::ReadProperties(const QVariantMap &bag)
 {
-    const QScopedValueRollback<bool> loading(m_loading, true);
+    const auto loading = Loading();
     for (const ConfigKey &key : ConfigKeys())
         setProperty(key.name, bag.value(QString::fromLatin1(key.name), key.fallback));
     Restored();

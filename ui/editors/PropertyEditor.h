@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QScopedValueRollback>
 #include <QVariant>
 #include <QVariantMap>
 #include <QWidget>
@@ -43,9 +44,10 @@ public:
     QString Caption() const;
     void setCaption(const QString &caption);
 
-    // Loads the editor from the current style. It writes nothing and raises no Change; with no
+    // Loads the editor from the current style: the tick box says whether the style has the
+    // attribute, the controls show its value. It writes nothing and raises no Change; with no
     // style current it leaves the editor as it is.
-    virtual void Update() = 0;
+    void Update();
 
     // The saved keys, in the order they are restored.
     virtual const std::vector<ConfigKey> &ConfigKeys() const = 0;
@@ -86,16 +88,31 @@ protected:
     // Narrows the control's letters, a step at a time, until its text fits; a little at most.
     static void Narrow(QWidget *control, const std::function<bool()> &fits);
 
-    // The tick box was ticked or cleared; not called while Ignoring().
-    virtual void CheckBoxClicked() = 0;
+    // What the controls show, as the editor writes it.
+    virtual QString ShownValue() const = 0;
+    // Puts a value of the style (trimmed, empty for none) into the controls; called while the
+    // editor loads itself.
+    virtual void ShowValue(const QString &value) = 0;
+    // A user's edit in the editor's controls: the box is ticked and what they show is written,
+    // to wait for the preview when wait is set. Nothing happens while Ignoring().
+    void Edited(bool wait);
+    // Writes what the controls show when the box is ticked, and removes the attribute when it
+    // is clear.
+    void WriteShown();
+
+    // The tick box was ticked or cleared; not called while Ignoring(). It writes what the
+    // controls show, or removes the attribute.
+    virtual void CheckBoxClicked() { WriteShown(); }
     // Once a restore has set every key.
     virtual void Restored() {}
     // The attribute name or the caption changed: screen readers are told the new names.
     virtual void NamesChanged() {}
 
-    bool m_loading = false;
+    // Held while the editor sets its own controls: their notifications are not the user's.
+    [[nodiscard]] QScopedValueRollback<bool> Loading() { return QScopedValueRollback<bool>(m_loading, true); }
 
 private:
+    bool m_loading = false;
     StyleWriteBack &m_writeBack;
     QString m_attributeName;
 };

@@ -222,40 +222,7 @@ void EditorPanel::CreatePages(StyleWriteBack &writeBack)
         PropertyFrame[page]->hide();
     }
 
-    using PageTable::Kind;
-    for (const PageTable::Editor &row : PageTable::Editors()) {
-        QWidget *frame = PropertyFrame[size_t(row.page - 1)];
-        PropertyEditor *editor = nullptr;
-        switch (row.kind) {
-        case Kind::Text: {
-            auto *text = new CSSText(writeBack, frame);
-            text->setIndent(row.indent);
-            text->setList(QString::fromLatin1(row.list));
-            text->setToolTipText(Tr(row.tooltip));
-            StyleText[size_t(row.index)] = text;
-            editor = text;
-            break;
-        }
-        case Kind::Color:
-            editor = StyleColor[size_t(row.index)] = new CSSColor(writeBack, frame);
-            break;
-        case Kind::Check: {
-            auto *check = new CSSCheck(writeBack, frame);
-            check->setTrueValue(QString::fromLatin1(row.trueValue));
-            check->setFalseValue(QString::fromLatin1(row.falseValue));
-            StyleCheck[size_t(row.index)] = check;
-            editor = check;
-            break;
-        }
-        case Kind::Position:
-            editor = StylePosition[size_t(row.index)] = new CSSPosition(writeBack, frame);
-            break;
-        }
-        editor->setAttributeName(QString::fromLatin1(row.attribute));
-        if (*row.caption)
-            editor->setCaption(Tr(row.caption));
-        editor->setGeometry(row.place);
-    }
+    CreateEditors(writeBack);
 
     StyleBorder = new CSSBorder(writeBack, PropertyFrame[1]);
     StyleBorder->setGeometry(0, 0, 264, 161);
@@ -295,6 +262,54 @@ void EditorPanel::CreatePages(StyleWriteBack &writeBack)
     RawCss->move(0, 0);
 }
 
+void EditorPanel::CreateEditors(StyleWriteBack &writeBack)
+{
+    const auto page = [this](const PageTable::Spot &spot) {
+        return PropertyFrame[size_t(spot.page - 1)];
+    };
+    // What every kind shares: its place, attribute and caption.
+    const auto place = [](PropertyEditor *editor, const PageTable::Spot &spot,
+                          const char *caption) {
+        editor->setAttributeName(QString::fromLatin1(spot.attribute));
+        if (caption && *caption)
+            editor->setCaption(Tr(caption));
+        editor->setGeometry(spot.place);
+    };
+    for (size_t i = 0; i < StyleText.size(); ++i) {
+        const PageTable::TextRow &row = PageTable::TextEditors()[i];
+        auto *text = StyleText[i] = new CSSText(writeBack, page(row.spot));
+        text->setIndent(row.indent);
+        text->setList(QString::fromLatin1(row.list));
+        text->setToolTipText(Tr(row.tooltip));
+        place(text, row.spot, row.caption);
+    }
+    for (size_t i = 0; i < StyleColor.size(); ++i) {
+        const PageTable::ColorRow &row = PageTable::ColorEditors()[i];
+        place(StyleColor[i] = new CSSColor(writeBack, page(row.spot)), row.spot, row.caption);
+    }
+    for (size_t i = 0; i < StyleCheck.size(); ++i) {
+        const PageTable::CheckRow &row = PageTable::CheckEditors()[i];
+        auto *check = StyleCheck[i] = new CSSCheck(writeBack, page(row.spot));
+        check->setTrueValue(QString::fromLatin1(row.trueValue));
+        check->setFalseValue(QString::fromLatin1(row.falseValue));
+        place(check, row.spot, nullptr);
+    }
+    for (size_t i = 0; i < StylePosition.size(); ++i) {
+        const PageTable::PositionRow &row = PageTable::PositionEditors()[i];
+        place(StylePosition[i] = new CSSPosition(writeBack, page(row.spot)), row.spot, row.caption);
+    }
+}
+
+std::vector<PropertyEditor *> EditorPanel::Editors() const
+{
+    std::vector<PropertyEditor *> editors;
+    editors.insert(editors.end(), StyleText.begin(), StyleText.end());
+    editors.insert(editors.end(), StyleColor.begin(), StyleColor.end());
+    editors.insert(editors.end(), StyleCheck.begin(), StyleCheck.end());
+    editors.insert(editors.end(), StylePosition.begin(), StylePosition.end());
+    return editors;
+}
+
 void EditorPanel::CreateAlignment()
 {
     QWidget *page = PropertyFrame[0];
@@ -322,11 +337,9 @@ void EditorPanel::CreateAlignment()
 
 void EditorPanel::DrawPictures()
 {
-    for (const PageTable::Editor &row : PageTable::Editors()) {
-        if (row.kind == PageTable::Kind::Check)
-            StyleCheck[size_t(row.index)]->setIcon(
-                EditorIcons::Picture(QString::fromLatin1(row.icon), palette()));
-    }
+    for (size_t i = 0; i < StyleCheck.size(); ++i)
+        StyleCheck[i]->setIcon(EditorIcons::Picture(
+            QString::fromLatin1(PageTable::CheckEditors()[i].icon), palette()));
     for (ActiveCheck *button : JustifyCheck)
         button->setPicture(EditorIcons::Picture(button->property("Tag").toString(), palette()));
 }
@@ -373,14 +386,8 @@ void EditorPanel::LoadEditors()
     if (!style)
         return;
     const QScopedValueRollback<bool> loading(m_loading, true);
-    for (CSSCheck *check : StyleCheck)
-        check->Update();
-    for (CSSColor *color : StyleColor)
-        color->Update();
-    for (CSSText *text : StyleText)
-        text->Update();
-    for (CSSPosition *position : StylePosition)
-        position->Update();
+    for (PropertyEditor *editor : Editors())
+        editor->Update();
     StyleBorder->Update();
     RawCss->Load();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/pages/ColorArea.h"
+#include "ui/pages/PageTable.h"
 
 #include <QFrame>
 
@@ -49,10 +50,11 @@ public:
     QFrame *StyleDivider = nullptr;
     WelcomePanel *Welcome = nullptr;
     std::array<QFrame *, PageCount> PropertyFrame{}; // pages 1 to 6 at indexes 0 to 5
-    std::array<CSSText *, 19> StyleText{};
-    std::array<CSSColor *, 2> StyleColor{};
-    std::array<CSSCheck *, 10> StyleCheck{};
-    std::array<CSSPosition *, 1> StylePosition{};
+    // Editor i of a kind is built from row i of its kind's page table.
+    std::array<CSSText *, PageTable::kTextEditors> StyleText{};
+    std::array<CSSColor *, PageTable::kColorEditors> StyleColor{};
+    std::array<CSSCheck *, PageTable::kCheckEditors> StyleCheck{};
+    std::array<CSSPosition *, PageTable::kPositionEditors> StylePosition{};
     CSSBorder *StyleBorder = nullptr;
     QCheckBox *TextJustifyCheck = nullptr;
     std::array<ActiveCheck *, 4> JustifyCheck{};
@@ -90,6 +92,9 @@ protected:
 private:
     void CreatePageButtons(const std::function<QIcon(const QString &)> &icon);
     void CreatePages(StyleWriteBack &writeBack);
+    void CreateEditors(StyleWriteBack &writeBack);
+    // The editors of every kind, texts first, then colours, toggles and positions.
+    std::vector<PropertyEditor *> Editors() const;
     void CreateAlignment();
     // The toggles' and the alignment buttons' pictures in the panel's colours.
     void DrawPictures();

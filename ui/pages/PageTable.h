@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 // The property pages as data: every editor with its page, place and configuration, the labels
@@ -11,23 +13,54 @@
 // these tables and the tests walk them.
 namespace PageTable {
 
-enum class Kind { Text, Color, Check, Position };
-
-struct Editor
+// Where an editor stands and what it edits.
+struct Spot
 {
-    int page;  // 1 to 5
-    Kind kind;
-    int index; // its place in its kind's array: StyleText(index), StyleCheck(index), ...
+    int page; // 1 to 5
     QRect place;
     const char *attribute;
-    const char *caption;    // text, colour and position editors; "&" marks the access key
-    const char *trueValue;  // toggles
-    const char *falseValue; // toggles; empty: switching off removes the attribute
-    int indent;             // text editors: where the edit box starts
-    const char *list;       // text editors: the drop-down's items, "|" between them
-    const char *tooltip;
-    const char *icon;       // toggles: the picture's key
 };
+
+// One table per kind of editor; row i builds the panel's editor i of that kind, so each table
+// is as long as the panel's array of its kind.
+struct TextRow
+{
+    Spot spot;
+    const char *caption; // "&" marks the access key
+    int indent;          // where the edit box starts
+    const char *list;    // the drop-down's items, "|" between them
+    const char *tooltip;
+};
+
+struct ColorRow
+{
+    Spot spot;
+    const char *caption;
+};
+
+struct CheckRow
+{
+    Spot spot;
+    const char *trueValue;
+    const char *falseValue; // empty: switching off removes the attribute
+    const char *icon;       // the picture's key
+};
+
+struct PositionRow
+{
+    Spot spot;
+    const char *caption;
+};
+
+constexpr std::size_t kTextEditors = 19;
+constexpr std::size_t kColorEditors = 2;
+constexpr std::size_t kCheckEditors = 10;
+constexpr std::size_t kPositionEditors = 1;
+
+const std::array<TextRow, kTextEditors> &TextEditors();
+const std::array<ColorRow, kColorEditors> &ColorEditors();
+const std::array<CheckRow, kCheckEditors> &CheckEditors();
+const std::array<PositionRow, kPositionEditors> &PositionEditors();
 
 // The label to the left of a toggle; with "&", its access key moves to the toggle.
 struct Label
@@ -60,13 +93,10 @@ struct Alignment
     const char *tag;
 };
 
-const std::vector<Editor> &Editors();
 const std::vector<Label> &Labels();
 const std::vector<Divider> &Dividers();
 const std::vector<InfoLink> &InfoLinks();
 const std::vector<Alignment> &Alignments();
-// How many editors of a kind there are.
-int Count(Kind kind);
 
 // The alignment check box: only its box shows, its caption gives the access key.
 constexpr QRect kTextJustifyCheck{160, 72, 13, 21};
