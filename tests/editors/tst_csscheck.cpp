@@ -239,13 +239,13 @@ void TestCSSCheck::fixedSizeAndFocus()
     QCOMPARE(editor.CheckBox->geometry(), QRect(3, 3, 13, 13));
     QCOMPARE(editor.CheckBox->text(), QString());
     // The tick box and the button take the focus each; a screen reader finds the button as a
-    // toggle button with its pressed state.
+    // check button, checked while pressed.
     QCOMPARE(editor.focusProxy(), nullptr);
     QVERIFY(editor.focusPolicy() & Qt::TabFocus);
     QVERIFY(editor.CheckBox->focusPolicy() & Qt::TabFocus);
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(&editor);
     QVERIFY(button);
-    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->role(), QAccessible::CheckBox);
     QVERIFY(button->state().checkable);
     QVERIFY(!button->state().checked);
     editor.setValue(true);

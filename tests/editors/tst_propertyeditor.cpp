@@ -251,7 +251,7 @@ void TestPropertyEditor::accessibleNames_data()
     QTest::newRow("colour tick box") << "CSSColor" << "CheckBox" << "Color:" << tickTip;
     QTest::newRow("colour text") << "CSSColor" << "ColorBox" << "Color:" << "";
     QTest::newRow("colour swatch") << "CSSColor" << "ColorSwatch" << "Color: swatch" << "";
-    QTest::newRow("toggle") << "CSSCheck" << "CheckBox" << "font-weight: bold" << tickTip;
+    QTest::newRow("toggle tick box") << "CSSCheck" << "CheckBox" << "font-weight" << tickTip;
     QTest::newRow("position tick box") << "CSSPosition" << "CheckBox" << "Position:" << tickTip;
     QTest::newRow("position picker") << "CSSPosition" << "PositionBox" << "Position:" << "";
 }

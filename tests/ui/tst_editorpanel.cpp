@@ -382,10 +382,10 @@ void TestEditorPanel::screenReaderNamesAndStates()
     QVERIFY(!QAccessible::queryAccessibleInterface(Panel().TextJustifyCheck)
                  ->text(QAccessible::Description)
                  .isEmpty());
-    // The alignment buttons and the toggles are buttons with a pressed state.
+    // The alignment buttons and the toggles are check buttons, checked while pressed.
     for (size_t i = 0; i < Panel().JustifyCheck.size(); ++i) {
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(Panel().JustifyCheck[i]);
-        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->role(), QAccessible::CheckBox);
         QVERIFY(button->state().checkable);
         QCOMPARE(button->state().checked, i == 1);
     }
@@ -398,7 +398,7 @@ void TestEditorPanel::screenReaderNamesAndStates()
     QVERIFY(!QAccessible::queryAccessibleInterface(Panel().JustifyCheck[1])->state().checked);
     for (CSSCheck *toggle : Panel().StyleCheck) {
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(toggle);
-        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->role(), QAccessible::CheckBox);
         QVERIFY(button->state().checkable);
         QCOMPARE(button->state().checked, toggle->Value());
     }

@@ -315,7 +315,7 @@ void TestWidgets::toggleByKeyAndScreenReader()
     QVERIFY(check.focusPolicy() & Qt::TabFocus);
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(&check);
     QVERIFY(button);
-    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->role(), QAccessible::CheckBox);
     QVERIFY(button->state().checkable);
     for (const bool expected : {true, false}) {
         if (way == QLatin1String("space"))

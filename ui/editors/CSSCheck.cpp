@@ -74,11 +74,12 @@ void CSSCheck::Restored()
 
 void CSSCheck::NamesChanged()
 {
-    // "font-weight: bold": what ticking the box writes.
+    // The button is named by what pressing it writes, "font-weight: bold"; the tick box beside
+    // it, which says whether the style has the attribute at all, by the attribute.
     QString name = AttributeName();
+    CheckBox->setAccessibleName(name);
     if (!m_trueValue.isEmpty())
         name += QStringLiteral(": ") + m_trueValue;
-    CheckBox->setAccessibleName(name);
     setAccessibleName(name);
 }
 

@@ -21,7 +21,7 @@ QAccessibleInterface *MakeInterface(const QString &className, QObject *object)
 
 } // namespace
 
-ToggleAccessible::ToggleAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Button)
+ToggleAccessible::ToggleAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::CheckBox)
 {
 }
 

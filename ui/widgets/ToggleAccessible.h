@@ -3,7 +3,8 @@
 #include <QAccessibleWidget>
 
 // What a screen reader finds in a flat toggle (the alignment buttons, the toggle editors): a
-// button with a pressed state, pressed or toggled as a click or Space on it does. A widget
+// check button, as a checkable tool button is, whose checked state is the pressed look; pressed
+// or toggled as a click or Space on it does. A widget
 // class has it when it is named in ToggleAccessible.cpp's list (and says so with
 // Q_CLASSINFO("AccessibleRole", "ToggleButton")), with a bool property Value and an invokable
 // Press().
