@@ -9,6 +9,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core fonts-wine xvfb xauth
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream dpkg-dev file lintian man-db
   acl
