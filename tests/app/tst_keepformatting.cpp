@@ -5,6 +5,7 @@
 #include "app/Documents.h"
 #include "model/StyleObject.h"
 #include "model/StyleSheetObject.h"
+#include "support/Corpus.h"
 #include "support/Files.h"
 #include "support/ScriptedPrompts.h"
 
@@ -142,11 +143,8 @@ QByteArray TestKeepFormatting::OpenEditSave(const QString &name, const QByteArra
 void TestKeepFormatting::everyFileComesBackByteForByte_data()
 {
     QTest::addColumn<QString>("path");
-    for (const QString &dir : {QStringLiteral(TOVEL_FIXTURES), QStringLiteral(TOVEL_SHARED_CORPUS)}) {
-        const QDir folder(dir);
-        for (const QString &name : folder.entryList({"*.css", "*.html"}, QDir::Files))
-            QTest::newRow(qPrintable(QFileInfo(dir).fileName() + '/' + name)) << folder.filePath(name);
-    }
+    for (const QString &path : CorpusFiles({"*.css", "*.html"}))
+        QTest::newRow(CorpusRowName(path).constData()) << path;
 }
 
 void TestKeepFormatting::everyFileComesBackByteForByte()

@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/DocumentText.h"
 #include "model/StyleSheetObject.h"
+#include "support/Corpus.h"
 #include "support/CssCensus.h"
 #include "support/ScriptedPrompts.h"
 
@@ -51,17 +52,12 @@ void TestRoundTrip::writtenTextReadsBackTheSame_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("html");
-    QStringList files;
-    for (const QString &dir : {QStringLiteral(TOVEL_FIXTURES), QStringLiteral(TOVEL_SHARED_CORPUS)}) {
-        const QDir folder(dir);
-        for (const QString &name : folder.entryList({"*.css", "*.html"}, QDir::Files))
-            files.append(folder.filePath(name));
-    }
+    const QStringList files = CorpusFiles({"*.css", "*.html"});
     QVERIFY(files.size() >= 4);
     for (const QString &path : files) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QTest::newRow(qPrintable(path)) << DecodeDocumentText(file.readAll()) << path.endsWith(u".html");
+        QTest::newRow(CorpusRowName(path).constData()) << DecodeDocumentText(file.readAll()) << path.endsWith(u".html");
     }
     for (quint32 seed = 1; seed <= 20; ++seed)
         QTest::addRow("synthetic %u", seed) << SyntheticStylesheet(20000, seed) << false;
@@ -84,11 +80,8 @@ void TestRoundTrip::writtenTextReadsBackTheSame()
 void TestRoundTrip::nothingOfTheCorpusIsLost_data()
 {
     QTest::addColumn<QString>("path");
-    for (const QString &dir : {QStringLiteral(TOVEL_FIXTURES), QStringLiteral(TOVEL_SHARED_CORPUS)}) {
-        const QDir folder(dir);
-        for (const QString &name : folder.entryList({"*.css"}, QDir::Files))
-            QTest::newRow(qPrintable(name)) << folder.filePath(name);
-    }
+    for (const QString &path : CorpusFiles({"*.css"}))
+        QTest::newRow(CorpusRowName(path).constData()) << path;
 }
 
 void TestRoundTrip::nothingOfTheCorpusIsLost()
@@ -200,11 +193,8 @@ void TestRoundTrip::censusTellsMeaningFromLayout()
 void TestRoundTrip::savingWithoutAnEditKeepsTheMeaning_data()
 {
     QTest::addColumn<QString>("path");
-    for (const QString &dir : {QStringLiteral(TOVEL_FIXTURES), QStringLiteral(TOVEL_SHARED_CORPUS)}) {
-        const QDir folder(dir);
-        for (const QString &name : folder.entryList({"*.css"}, QDir::Files))
-            QTest::newRow(qPrintable(folder.dirName() + u'/' + name)) << folder.filePath(name);
-    }
+    for (const QString &path : CorpusFiles({"*.css"}))
+        QTest::newRow(CorpusRowName(path).constData()) << path;
 }
 
 void TestRoundTrip::savingWithoutAnEditKeepsTheMeaning()
