@@ -718,44 +718,177 @@ private:
     bool m_hashed = false;
 };
 
-// The shorthands that cover a longhand, as bits; 0 for a name no shorthand covers. Every
-// written rule asks this of each of its names, so the names live in a small table of their own
-// with a cheap hash.
-unsigned CoveringShorthands(QStringView name)
+// Names with bits, looked up by a cheap hash: every written rule asks of each of its names.
+class NameBits
 {
+public:
+    // The names must live as long as the table.
+    void Add(QStringView name, unsigned bits)
+    {
+        size_t i = Hash(name) & (kSlots - 1);
+        while (!m_slots[i].name.isEmpty() && m_slots[i].name != name)
+            i = (i + 1) & (kSlots - 1);
+        m_slots[i].name = name;
+        m_slots[i].bits |= bits;
+    }
+
+    unsigned Find(QStringView name) const
+    {
+        for (size_t i = Hash(name) & (kSlots - 1); !m_slots[i].name.isEmpty();
+             i = (i + 1) & (kSlots - 1)) {
+            if (SameText(name, m_slots[i].name))
+                return m_slots[i].bits;
+        }
+        return 0;
+    }
+
+private:
+    static constexpr size_t kSlots = 256; // a power of two, well above the names added
+    static quint32 Hash(QStringView text)
+    {
+        quint32 h = 2166136261u;
+        for (const QChar c : text)
+            h = (h ^ c.unicode()) * 16777619u;
+        return h;
+    }
     struct Slot
     {
         QStringView name;
         unsigned bits = 0;
     };
-    constexpr size_t kSlots = 256; // a power of two, well above the names covered
-    const auto hash = [](QStringView text) {
-        quint32 h = 2166136261u;
-        for (const QChar c : text)
-            h = (h ^ c.unicode()) * 16777619u;
-        return h;
-    };
-    static const std::array<Slot, kSlots> table = [&] {
-        std::array<Slot, kSlots> slots{};
+    std::array<Slot, kSlots> m_slots{};
+};
+
+// The shorthands that cover a longhand, as bits; 0 for a name no shorthand covers.
+unsigned CoveringShorthands(QStringView name)
+{
+    static const NameBits table = [] {
+        NameBits names;
         const std::vector<QStringList> &covered = CoveredLonghands();
         for (size_t k = 0; k < std::size(kShorthands); ++k) {
-            for (const QString &longhand : covered[k]) {
-                size_t i = hash(longhand) & (kSlots - 1);
-                while (!slots[i].name.isEmpty() && slots[i].name != longhand)
-                    i = (i + 1) & (kSlots - 1);
-                slots[i].name = longhand; // the lists live as long as the program
-                slots[i].bits |= kShorthands[k].bit;
+            for (const QString &longhand : covered[k])
+                names.Add(longhand, kShorthands[k].bit); // the lists live as long as the program
+        }
+        return names;
+    }();
+    return table.Find(name);
+}
+
+// Shorthands whose longhands are not named after them, beyond those the program takes apart.
+struct OtherShorthand
+{
+    QStringView name;
+    std::array<QStringView, 4> longhands; // the unused places empty
+};
+
+const std::array<OtherShorthand, 9> &OtherShorthands()
+{
+    static const std::array<OtherShorthand, 9> shorthands = {{
+        {u"border-radius", {u"border-top-left-radius", u"border-top-right-radius",
+                            u"border-bottom-right-radius", u"border-bottom-left-radius"}},
+        {u"inset", {u"top", u"right", u"bottom", u"left"}},
+        {u"gap", {u"row-gap", u"column-gap"}},
+        {u"columns", {u"column-width", u"column-count"}},
+        {u"grid-area", {u"grid-row-start", u"grid-column-start", u"grid-row-end",
+                        u"grid-column-end"}},
+        {u"flex-flow", {u"flex-direction", u"flex-wrap"}},
+        {u"place-items", {u"align-items", u"justify-items"}},
+        {u"place-content", {u"align-content", u"justify-content"}},
+        {u"place-self", {u"align-self", u"justify-self"}},
+    }};
+    return shorthands;
+}
+
+const OtherShorthand *FindOtherShorthand(QStringView name)
+{
+    for (const OtherShorthand &other : OtherShorthands()) {
+        if (name == other.name)
+            return &other;
+    }
+    return nullptr;
+}
+
+// Whether a declaration of a property sets the longhand too: the same name, a longhand named
+// after it ("flex" sets "flex-grow", "border-top" sets "border-top-color"), or one of the
+// longhands the shorthand is known to cover. Names are in lower case.
+bool Sets(QStringView name, QStringView longhand)
+{
+    if (longhand.startsWith(name)
+        && (longhand.size() == name.size() || longhand[name.size()] == u'-'))
+        return true;
+    if (const unsigned bit = ShorthandBit(name))
+        return (CoveringShorthands(longhand) & bit) != 0;
+    if (const OtherShorthand *other = FindOtherShorthand(name))
+        return !longhand.isEmpty()
+               && std::find(other->longhands.begin(), other->longhands.end(), longhand)
+                      != other->longhands.end();
+    return false;
+}
+
+// Whether two declarations set a longhand in common, so that the later one overrides the
+// earlier there: "border-top" and "border-width" both set "border-top-width".
+bool Overlap(QStringView a, QStringView b)
+{
+    if (Sets(a, b) || Sets(b, a))
+        return true;
+    const auto setsOneOf = [](QStringView name, QStringView shorthand) {
+        if (const unsigned bit = ShorthandBit(shorthand)) {
+            for (size_t k = 0; k < std::size(kShorthands); ++k) {
+                if (kShorthands[k].bit != bit)
+                    continue;
+                for (const QString &longhand : CoveredLonghands()[k]) {
+                    if (Sets(name, longhand))
+                        return true;
+                }
+            }
+        } else if (const OtherShorthand *other = FindOtherShorthand(shorthand)) {
+            for (QStringView longhand : other->longhands) {
+                if (!longhand.isEmpty() && Sets(name, longhand))
+                    return true;
             }
         }
-        return slots;
+        return false;
+    };
+    return setsOneOf(a, b) || setsOneOf(b, a);
+}
+
+// Marks the families of a property that is a shorthand itself.
+constexpr unsigned kIsShorthand = 1u << 31;
+
+// The shorthands a property is or is covered by, of the program's own and of the others, as
+// bits, with kIsShorthand when it is one of them: two properties that set a longhand in common
+// share one and one of them is a shorthand, unless one is named after the other ("flex-grow"
+// after "flex").
+unsigned Families(QStringView name)
+{
+    static const NameBits table = [] {
+        NameBits names;
+        const std::vector<QStringList> &covered = CoveredLonghands();
+        for (size_t k = 0; k < std::size(kShorthands); ++k) {
+            names.Add(kShorthands[k].name, kShorthands[k].bit | kIsShorthand);
+            for (const QString &longhand : covered[k])
+                names.Add(longhand, kShorthands[k].bit);
+        }
+        // The others take the bits above the program's own.
+        unsigned bit = 1u << 16;
+        for (const OtherShorthand &other : OtherShorthands()) {
+            names.Add(other.name, bit | kIsShorthand);
+            for (QStringView longhand : other.longhands) {
+                if (!longhand.isEmpty())
+                    names.Add(longhand, bit);
+            }
+            bit <<= 1;
+        }
+        return names;
     }();
-    for (size_t i = hash(name) & (kSlots - 1); !table[i].name.isEmpty();
-         i = (i + 1) & (kSlots - 1)) {
-        const QStringView known = table[i].name;
-        if (SameText(name, known))
-            return table[i].bits;
-    }
-    return 0;
+    return table.Find(name);
+}
+
+// Whether one property's name is the other's followed by "-" and more: "flex" and "flex-grow".
+bool NamedAfter(QStringView longer, QStringView shorter)
+{
+    return longer.size() > shorter.size() && longer.startsWith(shorter)
+           && longer[shorter.size()] == u'-';
 }
 
 } // namespace
@@ -1049,9 +1182,28 @@ QString StyleObject::ShorthandValue(QStringView name) const
     return KeptWhole(value) ? QString() : value;
 }
 
+bool StyleObject::MakeWayFor(QStringView name)
+{
+    // The same longhand given before the shorthand is overridden by it, unless marked
+    // important. One given after it overrides it where a browser takes its value, and falls
+    // back to it where not ("background: #fff; background-color: rgba(0, 0, 0, .5)"): both
+    // stay, in their order.
+    for (qsizetype i = qsizetype(m_entries.size()) - 1; i >= 0; --i) {
+        const bool before = m_insertAt < 0 || i < m_insertAt;
+        if (!before || Key(m_entries[size_t(i)]) != name)
+            continue;
+        if (Value(m_entries[size_t(i)]).contains(u"!important", Qt::CaseInsensitive))
+            return false;
+        RemoveEntry(size_t(i));
+        if (m_insertAt > i)
+            --m_insertAt;
+    }
+    return true;
+}
+
 void StyleObject::AddLonghand(QStringView name, QStringView value)
 {
-    if (IndexOfKey(name) >= 0)
+    if (!MakeWayFor(name))
         return;
     const qsizetype start = AppendText(name, u':', value);
     InsertEntry({start, name.size() + 1 + value.size(), name.size(), name.size()});
@@ -1305,12 +1457,13 @@ void StyleObject::AddFourSides(QStringView pattern, const QStringView (&values)[
     const QStringView before = pattern.left(x);
     const QStringView after = pattern.mid(x + 1);
     for (int s = 0; s < 4; ++s) {
+        QVarLengthArray<QChar, 32> name;
+        for (QStringView part : {before, sides[s], after})
+            name.append(part.data(), part.size());
+        if (!MakeWayFor(QStringView(name.constData(), name.size())))
+            continue;
         const qsizetype start = AppendText(before, sides[s], after, u':', values[s]);
         const qsizetype nameLength = before.size() + sides[s].size() + after.size();
-        if (IndexOfKey(QStringView(m_text).mid(start, nameLength)) >= 0) {
-            m_text.truncate(start);
-            continue;
-        }
         InsertEntry({start, m_text.size() - start, nameLength, nameLength});
     }
 }
@@ -1410,29 +1563,50 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
             order[j] = line;
         }
     }
-    // A shorthand kept whole and a longhand it covers override each other in the order they
-    // were given, and sorting could swap them: such pairs keep their order, everything else
-    // its sorted place.
-    const auto isShorthand = [this](const Entry &e) { return ShorthandBit(Key(e)) != 0; };
-    if (std::any_of(m_entries.begin(), m_entries.end(), isShorthand)) {
+    // Two declarations that set a longhand in common (a shorthand kept whole and a longhand it
+    // covers, "border-top" and "border-width") override each other in the order they were
+    // given, and sorting could swap them: such pairs keep their order, everything else its
+    // sorted place. Such a pair shares a family, or one is named after the other, and then
+    // sorts right before it.
+    std::vector<unsigned> families;
+    const auto candidates = [&families](size_t x, size_t y) {
+        const unsigned shared = families[x] & families[y] & ~kIsShorthand;
+        return shared != 0 && ((families[x] | families[y]) & kIsShorthand) != 0;
+    };
+    bool mayOverlap = false;
+    if (count > 1) {
+        families.resize(count);
+        unsigned seen = 0;
+        unsigned seenShorthands = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const QStringView key = Key(*order[i].entry);
+            const unsigned own = Families(key);
+            const unsigned family = own & ~kIsShorthand;
+            families[i] = own;
+            mayOverlap = mayOverlap || (family & seenShorthands) != 0
+                         || ((own & kIsShorthand) && (family & seen) != 0)
+                         || (i > 0 && NamedAfter(Key(*order[i - 1].entry), key));
+            seen |= family;
+            if (own & kIsShorthand)
+                seenShorthands |= family;
+        }
+    }
+    if (mayOverlap) {
         // Pairs that must keep their order, as sorted positions: the earlier given first.
         std::vector<std::pair<size_t, size_t>> pairs;
         bool swapped = false;
-        std::vector<unsigned> coveredBy(count);
-        for (size_t y = 0; y < count; ++y)
-            coveredBy[y] = CoveringShorthands(Key(*order[y].entry));
         for (size_t x = 0; x < count; ++x) {
-            const Entry &shorthand = *order[x].entry;
-            const unsigned bit = ShorthandBit(Key(shorthand));
-            if (bit == 0)
-                continue;
-            for (size_t y = 0; y < count; ++y) {
-                const Entry &other = *order[y].entry;
-                if (!(coveredBy[y] & bit))
+            for (size_t y = x + 1; y < count; ++y) {
+                const Entry &a = *order[x].entry;
+                const Entry &b = *order[y].entry;
+                if (!candidates(x, y) && !NamedAfter(Key(a), Key(b))
+                    && !NamedAfter(Key(b), Key(a)) && Key(a) != Key(b))
                     continue;
-                const bool shorthandFirst = &shorthand < &other;
-                pairs.push_back(shorthandFirst ? std::make_pair(x, y) : std::make_pair(y, x));
-                swapped = swapped || (shorthandFirst != (x < y));
+                if (!Overlap(Key(a), Key(b)))
+                    continue;
+                const bool sortedAsGiven = &a < &b;
+                pairs.push_back(sortedAsGiven ? std::make_pair(x, y) : std::make_pair(y, x));
+                swapped = swapped || !sortedAsGiven;
             }
         }
         if (swapped) {

@@ -153,8 +153,12 @@ private:
     // A shorthand's value for a section to take apart; empty when it is missing, empty, or a
     // value that stays whole (a variable, an importance mark, a keyword for the whole property).
     QString ShorthandValue(QStringView name) const;
-    // Appends name:value unless the attribute is already there.
+    // Adds name:value where the shorthand stood, in place of the same longhand given before it
+    // (nothing when that one is marked important) and ahead of one given after it.
     void AddLonghand(QStringView name, QStringView value);
+    // Removes the longhand's declarations before the shorthand's place, which the shorthand
+    // overrides; false, removing nothing, when one of them is marked important.
+    bool MakeWayFor(QStringView name);
 
     void ExpandFont();
     void ExpandBorder();

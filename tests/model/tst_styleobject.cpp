@@ -132,8 +132,9 @@ void TestStyleObject::parse_data()
         {"font-weight:bold", "font-style:italic", "font-size:12px",
          "font-family:Verdana, sans-serif"});
     row("font size only", "p {font: 12px}", "p", {"font-size:12px"});
-    row("font longhand kept", "p {font-weight: normal; font: bold 10pt Arial}", "p",
-        {"font-weight:normal", "font-size:10pt", "font-family:Arial"});
+    // A shorthand overrides a longhand given before it, as in a browser.
+    row("font overrides the longhand before it", "p {font-weight: normal; font: bold 10pt Arial}",
+        "p", {"font-weight:bold", "font-size:10pt", "font-family:Arial"});
     // A size with a line height after a slash is two attributes: "12px/14px" is no font size.
     row("font line height is its own attribute", "p {font: small-caps 12px/14px serif}", "p",
         {"font-variant:small-caps", "font-size:12px", "line-height:14px", "font-family:serif"});
@@ -155,10 +156,16 @@ void TestStyleObject::parse_data()
     row("four sides of functions", "div {margin: var(--a) calc(1px + 2px) 0 auto}", "div",
         {"margin-top:var(--a)", "margin-right:calc(1px + 2px)", "margin-bottom:0",
          "margin-left:auto"});
-    row("explicit side wins", "div {margin: 1px 2px 3px 4px; margin-top: 9px}", "div",
-        {"margin-top:9px", "margin-right:2px", "margin-bottom:3px", "margin-left:4px"});
-    row("explicit side before", "div {padding-left:0; padding: 1 2 3 4}", "div",
-        {"padding-left:0", "padding-top:1", "padding-right:2", "padding-bottom:3"});
+    // A side given after the shorthand wins; the shorthand's side stays before it, the value a
+    // browser falls back to when it cannot use the later one.
+    row("explicit side after wins", "div {margin: 1px 2px 3px 4px; margin-top: 9px}", "div",
+        {"margin-top:1px", "margin-top:9px", "margin-right:2px", "margin-bottom:3px",
+         "margin-left:4px"});
+    row("explicit side before is overridden", "div {padding-left:0; padding: 1 2 3 4}", "div",
+        {"padding-top:1", "padding-right:2", "padding-bottom:3", "padding-left:4"});
+    row("an important side before stands", "div {padding-left:0 !important; padding: 1 2 3 4}",
+        "div", {"padding-left:0 !important", "padding-top:1", "padding-right:2",
+                "padding-bottom:3"});
     row("four border styles", "td {border-style: solid dotted dashed none}", "td",
         {"border-top-style:solid", "border-right-style:dotted", "border-bottom-style:dashed",
          "border-left-style:none"});

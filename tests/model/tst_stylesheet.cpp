@@ -761,6 +761,31 @@ void TestStyleSheet::savingKeepsMeaning_data()
         "cover; background-size: 1px }",
         ".d  {\r\nbackground:\turl(a.png) center / cover;\r\nbackground-size:\t1px;\r\n"
         "border-top-color:\tred;\r\nborder-color:\tblue green;\r\n}\r\n", false);
+    // Any two declarations that set a longhand in common keep the order they were given in.
+    row("a side's shorthand after a shorthand of all sides stays after it",
+        ".e { border-width: 1px; border-top: 2px dashed red; border: 1px solid #ccc; "
+        "border-bottom: none }",
+        ".e  {\r\nborder-top:\t2px dashed red;\r\nborder-color:\t#ccc;\r\nborder-style:\tsolid;\r\n"
+        "border-width:\t1px;\r\nborder-bottom:\tnone;\r\n}\r\n", false);
+    row("a longhand named after its shorthand stays after it",
+        ".g { flex: 1; flex-grow: 2; transition: all 1s; transition-delay: 2s }",
+        ".g  {\r\nflex:\t1;\r\nflex-grow:\t2;\r\ntransition:\tall 1s;\r\n"
+        "transition-delay:\t2s;\r\n}\r\n", false);
+    row("a corner before border-radius stays before it",
+        ".h { border-top-left-radius: 0; border-radius: 4px; top: 1px; inset: 0 }",
+        ".h  {\r\nborder-top-left-radius:\t0;\r\nborder-radius:\t4px;\r\ntop:\t1px;\r\n"
+        "inset:\t0;\r\n}\r\n", false);
+    row("a shorthand overrides the longhand before it",
+        ".i { padding-top: 0; padding: 1px 2px 3px 4px; font-weight: normal; font: bold 10pt Arial }",
+        ".i  {\r\nfont-family:\tArial;\r\nfont-size:\t10pt;\r\nfont-weight:\tbold;\r\n"
+        "padding-bottom:\t3px;\r\npadding-left:\t4px;\r\npadding-right:\t2px;\r\n"
+        "padding-top:\t1px;\r\n}\r\n", false);
+    row("a shorthand's part is the fallback of the longhand after it",
+        ".j { background: #fff; background-color: rgba(0,0,0,.5); margin: 1px 2px 3px 4px; "
+        "margin-top: calc(1em + 1px) }",
+        ".j  {\r\nbackground-color:\t#fff;\r\nbackground-color:\trgba(0,0,0,.5);\r\n"
+        "margin-bottom:\t3px;\r\nmargin-left:\t4px;\r\nmargin-right:\t2px;\r\n"
+        "margin-top:\t1px;\r\nmargin-top:\tcalc(1em + 1px);\r\n}\r\n", false);
     row("class names are case-sensitive", ".Foo { x: 1 } .foo { y: 2 }",
         ".Foo  {\r\nx:\t1;\r\n}\r\n\r\n.foo  {\r\ny:\t2;\r\n}\r\n", false);
     row("a later fallback chain replaces the earlier chain",
