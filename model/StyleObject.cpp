@@ -723,7 +723,7 @@ class NameBits
 {
 public:
     // The names must live as long as the table.
-    void Add(QStringView name, unsigned bits)
+    void Add(QStringView name, quint64 bits)
     {
         size_t i = Hash(name) & (kSlots - 1);
         while (!m_slots[i].name.isEmpty() && m_slots[i].name != name)
@@ -732,7 +732,7 @@ public:
         m_slots[i].bits |= bits;
     }
 
-    unsigned Find(QStringView name) const
+    quint64 Find(QStringView name) const
     {
         for (size_t i = Hash(name) & (kSlots - 1); !m_slots[i].name.isEmpty();
              i = (i + 1) & (kSlots - 1)) {
@@ -754,7 +754,7 @@ private:
     struct Slot
     {
         QStringView name;
-        unsigned bits = 0;
+        quint64 bits = 0;
     };
     std::array<Slot, kSlots> m_slots{};
 };
@@ -771,124 +771,112 @@ unsigned CoveringShorthands(QStringView name)
         }
         return names;
     }();
-    return table.Find(name);
+    return unsigned(table.Find(name));
+}
+
+// Whether one property's name is the other's followed by "-" and more: "flex" and "flex-grow".
+bool NamedAfter(QStringView longer, QStringView shorter)
+{
+    // Asked of neighbours in every written rule: the cheap tests first, then an exact compare.
+    return longer.size() > shorter.size() && longer[shorter.size()] == u'-'
+           && longer.left(shorter.size()) == shorter;
 }
 
 // Shorthands whose longhands are not named after them, beyond those the program takes apart.
 struct OtherShorthand
 {
-    QStringView name;
-    std::array<QStringView, 4> longhands; // the unused places empty
+    const char16_t *name;
+    std::array<const char16_t *, 4> longhands; // the unused places null
 };
 
-const std::array<OtherShorthand, 9> &OtherShorthands()
-{
-    static const std::array<OtherShorthand, 9> shorthands = {{
-        {u"border-radius", {u"border-top-left-radius", u"border-top-right-radius",
-                            u"border-bottom-right-radius", u"border-bottom-left-radius"}},
-        {u"inset", {u"top", u"right", u"bottom", u"left"}},
-        {u"gap", {u"row-gap", u"column-gap"}},
-        {u"columns", {u"column-width", u"column-count"}},
-        {u"grid-area", {u"grid-row-start", u"grid-column-start", u"grid-row-end",
-                        u"grid-column-end"}},
-        {u"flex-flow", {u"flex-direction", u"flex-wrap"}},
-        {u"place-items", {u"align-items", u"justify-items"}},
-        {u"place-content", {u"align-content", u"justify-content"}},
-        {u"place-self", {u"align-self", u"justify-self"}},
-    }};
-    return shorthands;
-}
+constexpr OtherShorthand kOtherShorthands[] = {
+    {u"border-radius", {u"border-top-left-radius", u"border-top-right-radius",
+                        u"border-bottom-right-radius", u"border-bottom-left-radius"}},
+    {u"inset", {u"top", u"right", u"bottom", u"left"}},
+    {u"gap", {u"row-gap", u"column-gap"}},
+    {u"columns", {u"column-width", u"column-count"}},
+    {u"grid-area", {u"grid-row-start", u"grid-column-start", u"grid-row-end", u"grid-column-end"}},
+    {u"flex-flow", {u"flex-direction", u"flex-wrap"}},
+    {u"place-items", {u"align-items", u"justify-items"}},
+    {u"place-content", {u"align-content", u"justify-content"}},
+    {u"place-self", {u"align-self", u"justify-self"}},
+};
 
-const OtherShorthand *FindOtherShorthand(QStringView name)
-{
-    for (const OtherShorthand &other : OtherShorthands()) {
-        if (name == other.name)
-            return &other;
-    }
-    return nullptr;
-}
+// Marks a property that is one of the other shorthands; each of them has a bit below it.
+constexpr quint64 kOtherShorthand = quint64(1) << 63;
+constexpr int kOtherFirstBit = 62 - int(std::size(kOtherShorthands)) + 1;
+constexpr quint64 kOtherBits = (kOtherShorthand - 1) & ~((quint64(1) << kOtherFirstBit) - 1);
+constexpr quint64 kSingleBits = (quint64(1) << kOtherFirstBit) - 1;
 
-// Whether a declaration of a property sets the longhand too: the same name, a longhand named
-// after it ("flex" sets "flex-grow", "border-top" sets "border-top-color"), or one of the
-// longhands the shorthand is known to cover. Names are in lower case.
-bool Sets(QStringView name, QStringView longhand)
-{
-    if (longhand.startsWith(name)
-        && (longhand.size() == name.size() || longhand[name.size()] == u'-'))
-        return true;
-    if (const unsigned bit = ShorthandBit(name))
-        return (CoveringShorthands(longhand) & bit) != 0;
-    if (const OtherShorthand *other = FindOtherShorthand(name))
-        return !longhand.isEmpty()
-               && std::find(other->longhands.begin(), other->longhands.end(), longhand)
-                      != other->longhands.end();
-    return false;
-}
-
-// Whether two declarations set a longhand in common, so that the later one overrides the
-// earlier there: "border-top" and "border-width" both set "border-top-width".
-bool Overlap(QStringView a, QStringView b)
-{
-    if (Sets(a, b) || Sets(b, a))
-        return true;
-    const auto setsOneOf = [](QStringView name, QStringView shorthand) {
-        if (const unsigned bit = ShorthandBit(shorthand)) {
-            for (size_t k = 0; k < std::size(kShorthands); ++k) {
-                if (kShorthands[k].bit != bit)
-                    continue;
-                for (const QString &longhand : CoveredLonghands()[k]) {
-                    if (Sets(name, longhand))
-                        return true;
-                }
-            }
-        } else if (const OtherShorthand *other = FindOtherShorthand(shorthand)) {
-            for (QStringView longhand : other->longhands) {
-                if (!longhand.isEmpty() && Sets(name, longhand))
-                    return true;
-            }
-        }
-        return false;
-    };
-    return setsOneOf(a, b) || setsOneOf(b, a);
-}
-
-// Marks the families of a property that is a shorthand itself.
-constexpr unsigned kIsShorthand = 1u << 31;
-
-// The shorthands a property is or is covered by, of the program's own and of the others, as
-// bits, with kIsShorthand when it is one of them: two properties that set a longhand in common
-// share one and one of them is a shorthand, unless one is named after the other ("flex-grow"
-// after "flex").
-unsigned Families(QStringView name)
+// What a property sets, as bits: for the shorthands the program takes apart and their
+// longhands, one bit for each single longhand they come down to (border-top-width, margin-left,
+// line-height, background-position-x, ...); for the other shorthands and their longhands, one
+// bit for each such shorthand, with kOtherShorthand on the shorthand itself. Two properties set
+// a longhand in common when they share a bit of the first kind, or one of the second kind with
+// one of them the shorthand; or when one is named after the other.
+quint64 Reach(QStringView name)
 {
     static const NameBits table = [] {
+        // The single longhands: the program's own lists without the names they split further.
+        static const QStringList singles = [] {
+            QStringList all;
+            for (const QStringList &covered : CoveredLonghands()) {
+                for (const QString &longhand : covered) {
+                    if (!all.contains(longhand))
+                        all.append(longhand);
+                }
+            }
+            QStringList singles;
+            for (const QString &longhand : all) {
+                const bool splits = std::any_of(all.begin(), all.end(), [&](const QString &other) {
+                    return NamedAfter(other, longhand)
+                           || (ShorthandBit(longhand) & CoveringShorthands(other));
+                });
+                if (!splits)
+                    singles.append(longhand);
+            }
+            Q_ASSERT(singles.size() <= kOtherFirstBit);
+            return singles;
+        }();
+        const auto sets = [](QStringView name, QStringView single) {
+            return single == name || NamedAfter(single, name)
+                   || (ShorthandBit(name) & CoveringShorthands(single)) != 0;
+        };
         NameBits names;
-        const std::vector<QStringList> &covered = CoveredLonghands();
+        const auto add = [&](QStringView name) {
+            quint64 bits = 0;
+            for (qsizetype i = 0; i < singles.size(); ++i) {
+                if (sets(name, singles[i]))
+                    bits |= quint64(1) << i;
+            }
+            names.Add(name, bits);
+        };
         for (size_t k = 0; k < std::size(kShorthands); ++k) {
-            names.Add(kShorthands[k].name, kShorthands[k].bit | kIsShorthand);
-            for (const QString &longhand : covered[k])
-                names.Add(longhand, kShorthands[k].bit);
+            add(kShorthands[k].name);
+            for (const QString &longhand : CoveredLonghands()[k])
+                add(longhand);
         }
-        // The others take the bits above the program's own.
-        unsigned bit = 1u << 16;
-        for (const OtherShorthand &other : OtherShorthands()) {
-            names.Add(other.name, bit | kIsShorthand);
-            for (QStringView longhand : other.longhands) {
-                if (!longhand.isEmpty())
+        for (size_t j = 0; j < std::size(kOtherShorthands); ++j) {
+            const quint64 bit = quint64(1) << (kOtherFirstBit + int(j));
+            names.Add(kOtherShorthands[j].name, bit | kOtherShorthand);
+            for (const char16_t *longhand : kOtherShorthands[j].longhands) {
+                if (longhand)
                     names.Add(longhand, bit);
             }
-            bit <<= 1;
         }
         return names;
     }();
     return table.Find(name);
 }
 
-// Whether one property's name is the other's followed by "-" and more: "flex" and "flex-grow".
-bool NamedAfter(QStringView longer, QStringView shorter)
+// Whether two declarations set a longhand in common, so that the later one overrides the
+// earlier there: "border-top" and "border-width" both set "border-top-width".
+bool Overlap(QStringView a, quint64 reachA, QStringView b, quint64 reachB)
 {
-    return longer.size() > shorter.size() && longer.startsWith(shorter)
-           && longer[shorter.size()] == u'-';
+    const quint64 shared = reachA & reachB;
+    return (shared & kSingleBits) != 0
+           || ((shared & kOtherBits) != 0 && ((reachA | reachB) & kOtherShorthand) != 0)
+           || a == b || NamedAfter(a, b) || NamedAfter(b, a);
 }
 
 } // namespace
@@ -1566,29 +1554,20 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
     // Two declarations that set a longhand in common (a shorthand kept whole and a longhand it
     // covers, "border-top" and "border-width") override each other in the order they were
     // given, and sorting could swap them: such pairs keep their order, everything else its
-    // sorted place. Such a pair shares a family, or one is named after the other, and then
-    // sorts right before it.
-    std::vector<unsigned> families;
-    const auto candidates = [&families](size_t x, size_t y) {
-        const unsigned shared = families[x] & families[y] & ~kIsShorthand;
-        return shared != 0 && ((families[x] | families[y]) & kIsShorthand) != 0;
-    };
+    // sorted place. A property sorts right after those named after it, and the bits of what
+    // the others set show the other pairs, so most rules are passed over in one look.
+    QVarLengthArray<quint64, kShortRule> reach;
     bool mayOverlap = false;
     if (count > 1) {
-        families.resize(count);
-        unsigned seen = 0;
-        unsigned seenShorthands = 0;
+        reach.resize(qsizetype(count));
+        quint64 seen = 0;
         for (size_t i = 0; i < count; ++i) {
             const QStringView key = Key(*order[i].entry);
-            const unsigned own = Families(key);
-            const unsigned family = own & ~kIsShorthand;
-            families[i] = own;
-            mayOverlap = mayOverlap || (family & seenShorthands) != 0
-                         || ((own & kIsShorthand) && (family & seen) != 0)
+            reach[qsizetype(i)] = Reach(key);
+            const quint64 bits = reach[qsizetype(i)] & (kSingleBits | kOtherBits);
+            mayOverlap = mayOverlap || (bits & seen) != 0
                          || (i > 0 && NamedAfter(Key(*order[i - 1].entry), key));
-            seen |= family;
-            if (own & kIsShorthand)
-                seenShorthands |= family;
+            seen |= bits;
         }
     }
     if (mayOverlap) {
@@ -1599,10 +1578,7 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
             for (size_t y = x + 1; y < count; ++y) {
                 const Entry &a = *order[x].entry;
                 const Entry &b = *order[y].entry;
-                if (!candidates(x, y) && !NamedAfter(Key(a), Key(b))
-                    && !NamedAfter(Key(b), Key(a)) && Key(a) != Key(b))
-                    continue;
-                if (!Overlap(Key(a), Key(b)))
+                if (!Overlap(Key(a), reach[qsizetype(x)], Key(b), reach[qsizetype(y)]))
                     continue;
                 const bool sortedAsGiven = &a < &b;
                 pairs.push_back(sortedAsGiven ? std::make_pair(x, y) : std::make_pair(y, x));
