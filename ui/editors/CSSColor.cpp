@@ -96,11 +96,6 @@ void CSSColor::SwatchDropped(const QString &hexColor)
     Edited(false);
 }
 
-QString CSSColor::ShownValue() const
-{
-    return ColorBox->text();
-}
-
 void CSSColor::ShowValue(const QString &value)
 {
     ColorBox->setText(value.toLower());

@@ -37,7 +37,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
-    QString ShownValue() const override;
+    QString ShownValue() const override { return Value(); }
     void ShowValue(const QString &value) override;
     void NamesChanged() override;
 

@@ -100,11 +100,6 @@ void CSSText::Picked()
     Edited(false);
 }
 
-QString CSSText::ShownValue() const
-{
-    return TextBox->currentText();
-}
-
 void CSSText::ShowValue(const QString &value)
 {
     TextBox->setEditText(value);

@@ -45,7 +45,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    QString ShownValue() const override;
+    QString ShownValue() const override { return Value(); }
     void ShowValue(const QString &value) override;
     void Restored() override;
     void NamesChanged() override;
