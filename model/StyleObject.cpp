@@ -1471,23 +1471,20 @@ QString StyleObject::Code() const
             last.insert(Key(m_entries[i]), i);
         }
     }
-    QStringList lines;
-    lines.reserve(qsizetype(m_entries.size()));
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (!shown[i])
+    // In the order the file is written in, so the preview's cascade is the file's.
+    QVarLengthArray<const Entry *, kShortRule> order(qsizetype(m_entries.size()));
+    WriteOrder(order.data());
+    QString code = m_selector + QStringLiteral("  {") + kLineBreak;
+    for (const Entry *e : order) {
+        if (!shown[size_t(e - m_entries.data())])
             continue;
-        const Entry &e = m_entries[i];
-        QString line = Concat(u"  ", NameColon(e), u' ');
+        QString line = Concat(u"  ", NameColon(*e), u' ');
         if (line.size() < kValueColumn)
             line += QString(kValueColumn - line.size(), u' ');
-        line += Value(e);
+        line += Value(*e);
         line += u';';
-        lines.append(line);
-    }
-    QuickSort(lines);
-    QString code = m_selector + QStringLiteral("  {") + kLineBreak;
-    for (const QString &line : lines)
         code += line + kLineBreak;
+    }
     code += QStringLiteral("  }");
     return code;
 }
@@ -1507,6 +1504,20 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
     ReadPending();
     out = Put(out, m_selector);
     out = Put(out, u"  {\r\n");
+    QVarLengthArray<const Entry *, kShortRule> order(qsizetype(m_entries.size()));
+    WriteOrder(order.data());
+    for (const Entry *e : order) {
+        out = Put(out, NameColon(*e));
+        *out++ = u'\t';
+        out = Put(out, Value(*e));
+        out = Put(out, u";\r\n");
+    }
+    *out++ = u'}';
+    return out;
+}
+
+void StyleObject::WriteOrder(const Entry **written) const
+{
     // Entries compare as their lines "name:<tab>value;" do, without building the lines: the
     // names with their colons first, then the values each followed by ";". The first four
     // characters of each line settle most comparisons.
@@ -1516,7 +1527,6 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
         const Entry *entry;
     };
     // Most rules are short: their order is kept on the stack and sorted by insertion.
-    constexpr size_t kShortRule = 32;
     Line shortOrder[kShortRule];
     std::vector<Line> longOrder;
     Line *order = shortOrder;
@@ -1606,16 +1616,8 @@ QChar *StyleObject::WriteQuickCode(QChar *out) const
             }
         }
     }
-    for (size_t i = 0; i < count; ++i) {
-        const Line &line = order[i];
-        const Entry *e = line.entry;
-        out = Put(out, NameColon(*e));
-        *out++ = u'\t';
-        out = Put(out, Value(*e));
-        out = Put(out, u";\r\n");
-    }
-    *out++ = u'}';
-    return out;
+    for (size_t i = 0; i < count; ++i)
+        written[i] = order[i].entry;
 }
 
 QString StyleObject::QuickCode() const

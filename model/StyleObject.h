@@ -175,6 +175,11 @@ private:
     // returns the position after it.
     qsizetype QuickCodeLength() const;
     QChar *WriteQuickCode(QChar *out) const;
+    // The entries in the order both layouts write them: sorted by name, except that two which
+    // set a longhand in common keep the order they were given in. Fills m_entries.size() places.
+    void WriteOrder(const Entry **written) const;
+    // Rules up to this many entries are ordered on the stack.
+    static constexpr size_t kShortRule = 32;
 
     // A stylesheet holds many styles: the fields are packed, and the body not yet taken apart
     // is found in the stylesheet's text.

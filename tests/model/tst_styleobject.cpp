@@ -306,10 +306,16 @@ void TestStyleObject::codeLayouts()
              QStringLiteral("m  {\r\ncolor:\t;\r\nmargin:\t1px;\r\nmargin-top:\t2px;\r\n}"));
     QCOMPARE(style.Code().split(QStringLiteral("\r\n")).at(1),
              QStringLiteral("  color:") + QString(18, u' ') + u';');
+    // The display layout, which is also the preview's style, lists the lines in the written
+    // order, so the preview's cascade is the file's: "flex" stays before "flex-grow".
+    style.setCode(u"m {flex: 1; flex-grow: 2; color: red}");
+    QCOMPARE(style.Code().split(QStringLiteral("\r\n")).mid(1, 3),
+             (QStringList{QStringLiteral("  color:") + QString(18, u' ') + QStringLiteral("red;"),
+                          QStringLiteral("  flex:") + QString(19, u' ') + QStringLiteral("1;"),
+                          QStringLiteral("  flex-grow:") + QString(14, u' ') + QStringLiteral("2;")}));
 
-    // The display layout orders whole lines, so a value that another extends sorts by what
-    // follows: "b:x;" before "b;", since ":" comes before ";". The written layout keeps lines
-    // of one name in their order, as it keeps fallbacks.
+    // Lines of one name keep their order in both layouts, as fallbacks do, even where a value
+    // that another extends would sort first as text ("b:x;" before "b;").
     StyleObject colons;
     colons.setStyle(QStringLiteral("a"), u"b");
     colons.setStyle(QStringLiteral("a:b"), u"x");
@@ -317,8 +323,8 @@ void TestStyleObject::codeLayouts()
     QCOMPARE(colons.QuickCode(),
              QStringLiteral("  {\r\na:\tb;\r\na:\tb:x;\r\nab:\t1;\r\n}"));
     QCOMPARE(colons.Code().section(QStringLiteral("\r\n"), 1, 2),
-             QStringLiteral("  a:") + QString(22, u' ') + QStringLiteral("b:x;\r\n  a:")
-                 + QString(22, u' ') + QStringLiteral("b;"));
+             QStringLiteral("  a:") + QString(22, u' ') + QStringLiteral("b;\r\n  a:")
+                 + QString(22, u' ') + QStringLiteral("b:x;"));
 
     StyleObject empty;
     QCOMPARE(empty.Code(), QStringLiteral("  {\r\n  }"));
